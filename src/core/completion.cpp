@@ -1,0 +1,52 @@
+#include "core/completion.h"
+
+#include "core/pub.h"
+
+#include <QScopedValueRollback>
+
+namespace tw {
+namespace {
+
+void record(int code, const QString& text)
+{
+    pub.pub_comp.code = code;
+    pub.pub_comp.text = text;
+}
+
+} // namespace
+
+Completion::Completion(int code, QString text) : code_(code), text_(std::move(text))
+{
+    record(code_, text_);
+}
+
+Completion started(const char* operation)
+{
+    return succeed("%1 started.", operation);
+}
+
+void note_started(const char* operation)
+{
+    static_cast<void>(started(operation));
+}
+
+Attempt tolerate(const std::function<void()>& step)
+{
+    const QScopedValueRollback raised(pub.pub_trap_error_flag, true);
+    try {
+        step();
+        return {};
+    } catch (const Error& error) {
+        record(static_cast<int>(error.number()), error.message());
+        return {error};
+    }
+}
+
+Completion or_failure(const std::function<Completion()>& operation)
+{
+    std::optional<Completion> outcome;
+    const Attempt attempt = tolerate([&] { outcome = operation(); });
+    return attempt ? *outcome : Completion(1, attempt.message());
+}
+
+} // namespace tw

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/base/error.h"
+#include "platform/base/text.h"
+
+#include <functional>
+#include <optional>
+
+namespace tw {
+
+/// The outcome of an operation: code 0 for success, and a text for the status line.
+/// Making one also records it in `pub.pub_comp`, which only scripts and the error trap read.
+class [[nodiscard]] Completion {
+public:
+    Completion(int code, QString text);
+
+    int code() const { return code_; }
+    const QString& text() const { return text_; }
+    explicit operator bool() const { return code_ == 0; }
+
+private:
+    int code_;
+    QString text_;
+};
+
+template <typename... Values>
+Completion succeed(const QString& pattern, const Values&... values)
+{
+    return {0, fmt(pattern, values...)};
+}
+
+template <typename... Values>
+Completion fail(const QString& pattern, const Values&... values)
+{
+    return {1, fmt(pattern, values...)};
+}
+
+/// Success with nothing to say: "<operation> started.".
+Completion started(const char* operation);
+/// The same, for an operation that cannot fail and returns its natural result.
+void note_started(const char* operation);
+
+/// A value, or the failure that stands in its place.
+template <typename T>
+class [[nodiscard]] Result {
+public:
+    Result(T value, Completion completion) : value_(std::move(value)), completion_(std::move(completion)) {}
+    Result(T value) : Result(std::move(value), Completion(0, {})) {}
+    Result(Completion failure) : completion_(std::move(failure)) {}
+
+    explicit operator bool() const { return value_.has_value() && completion_; }
+    const Completion& completion() const { return completion_; }
+    const QString& text() const { return completion_.text(); }
+
+    /// Some failures still carry a value, such as the rows read so far.
+    bool has_value() const { return value_.has_value(); }
+    T value_or(T other) const { return value_.value_or(std::move(other)); }
+    T& operator*() { return value_.value(); }
+    const T& operator*() const { return value_.value(); }
+    T* operator->() { return &value_.value(); }
+    const T* operator->() const { return &value_.value(); }
+
+private:
+    std::optional<T> value_;
+    Completion completion_;
+};
+
+/// What `tolerate` returns: whether the step ran and, if not, why. Unlike a `Completion` it may be ignored.
+struct Attempt {
+    std::optional<Error> error;
+
+    explicit operator bool() const { return !error; }
+    QString message() const { return error ? error->message() : QString(); }
+};
+
+/// The trapped statement: runs the step with `pub_trap_error_flag` raised and puts the flag back.
+/// An `Error` is recorded in `pub_comp` and goes no further.
+Attempt tolerate(const std::function<void()>& step);
+
+/// Runs an operation on outside data, turning an `Error` into code 1 with its message.
+Completion or_failure(const std::function<Completion()>& operation);
+
+} // namespace tw

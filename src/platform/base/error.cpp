@@ -1,0 +1,21 @@
+#include "platform/base/error.h"
+
+namespace tw {
+
+Error::Error(ErrorNumber number, QString message, std::source_location where)
+    : number_(number), message_(std::move(message)), what_(message_.toUtf8()), where_(where)
+{
+}
+
+QString Error::procedure() const
+{
+    const QString signature = QString::fromUtf8(where_.function_name());
+    return signature.section('(', 0, 0).section(' ', -1).remove("tw::").remove("{anonymous}::");
+}
+
+QString Error::statement() const
+{
+    return statement_.isEmpty() ? QString::fromUtf8(where_.file_name()).section('/', -1) : statement_;
+}
+
+} // namespace tw

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <source_location>
+
+namespace tw {
+
+/// The numbers that the error boxes show and that a tolerated failure leaves in the completion record.
+enum class ErrorNumber {
+    file_missing = 1,
+    file_failure = 2, ///< The system refused a file operation; the message gives its reason.
+    file_in_use = 3,
+    file_damaged = 4,
+    read_only = 5,
+    bad_argument = 10,
+    type_mismatch = 11,
+    overflow = 12,
+    division_by_zero = 13,
+    syntax = 14,
+    unknown_name = 15, ///< A variable, function or operation.
+    no_table = 20,     ///< No table is selected, the alias is unknown or the handle is closed.
+    alias_in_use = 21,
+    unknown_column = 22,
+    unknown_tag = 23,
+    bad_layout = 24,
+    no_row = 25,
+    duplicate_key = 26,
+    null_refused = 27,
+    update_conflict = 28,
+    not_exclusive = 29,
+    component = 40, ///< A component is missing, or one of its operations failed.
+    internal = 99,
+    busy = 1709, ///< Passing; the error trap repeats the step.
+};
+
+/// The one exception of the program. The platform layers throw it; `tolerate` or the error trap catches it.
+class Error : public std::exception {
+public:
+    Error(ErrorNumber number, QString message, std::source_location where = std::source_location::current());
+
+    ErrorNumber number() const { return number_; }
+    const QString& message() const { return message_; }
+
+    /// The function that failed, without its parameters.
+    QString procedure() const;
+    /// The script statement that failed, else the source file.
+    QString statement() const;
+    int line() const { return static_cast<int>(where_.line()); }
+
+    void set_statement(const QString& statement) { statement_ = statement; }
+    const char* what() const noexcept override { return what_.constData(); }
+
+private:
+    ErrorNumber number_;
+    QString message_;
+    QString statement_;
+    QByteArray what_;
+    std::source_location where_;
+};
+
+} // namespace tw

@@ -1,0 +1,26 @@
+#include "support/testing.h"
+
+#include <QApplication>
+
+// The desktop libraries keep what they load until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libdbus\nleak:libQt6WebEngineCore\n";
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+
+    // No test sees the user's display, language, desktop or configuration.
+    const tw::test::TempFolder home;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("HOME", home.path().resolved().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", home.path().resolved().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+
+    const QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
