@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/base/path.h"
+
+#include <vector>
+
+// ZIP archives. Every failure throws an `Error` that names the archive. An empty password is none.
+namespace tw {
+
+struct ZipMember {
+    /// With "/" between its folders, and none at its end.
+    QString name;
+    bool is_folder = false;
+    qint64 size = 0;
+};
+
+enum class StoredFolders { keep, drop };
+
+/// In stored order. An archive is refused whole, here and by the two functions below, when a member is a
+/// link or a device, or has a name that is absolute or holds "..".
+std::vector<ZipMember> zip_members(const Path& archive);
+
+/// Reads every member through and checks it against its checksum.
+void test_zip(const Path& archive, const QString& password = {});
+
+/// Makes the folder when it is missing. Each member takes the place of the file of its name in one step,
+/// once it has been read whole; nothing is written through a link, and nothing is synced.
+void unpack_zip(const Path& archive, const Path& folder, StoredFolders folders = StoredFolders::keep,
+    const QString& password = {});
+
+struct ZipSource {
+    Path file;
+    /// Its name in the archive; the file's own when empty.
+    QString name;
+};
+
+/// Writes a new archive, which replaces any old one only when it is complete and synced.
+void pack_zip(const Path& archive, const std::vector<ZipSource>& sources, const QString& password = {});
+
+/// The files of a folder and its sub-folders, for `pack_zip`. Links are left out.
+std::vector<ZipSource> zip_sources(const Path& folder, StoredFolders folders = StoredFolders::keep);
+
+} // namespace tw
