@@ -1,0 +1,179 @@
+#include "platform/system/process.h"
+
+#include "platform/base/error.h"
+#include "platform/base/files.h"
+#include "platform/base/text.h"
+#include "platform/base/waiting.h"
+#include "platform/system/machine.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace tw {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The numbers that users know from "Error code: ".
+constexpr int file_not_found = 2;
+constexpr int folder_not_found = 3;
+constexpr int access_denied = 5;
+constexpr int not_a_program = 193;
+
+int error_code(int system_error)
+{
+    return system_error == EACCES ? access_denied : system_error == ENOEXEC ? not_a_program : system_error;
+}
+
+Path program_file(const Path& name)
+{
+    for (const Path& candidate : {name, Path(name.text() + ".exe")}) {
+        if (candidate.is_file())
+            return candidate;
+    }
+    return {};
+}
+
+Path find_program(const Path& name, const Path& folder)
+{
+    if (name.text().startsWith('/'))
+        return program_file(name);
+    for (const Path& candidate : {folder / name.text(), name}) {
+        if (const Path found = program_file(candidate); !found.is_empty())
+            return found;
+    }
+    return is_bare_name(name.text()) ? find_on_search_path(name.text()) : Path();
+}
+
+/// How the new process finds its files and its folder.
+class Surroundings {
+public:
+    Surroundings(const Path& folder, const Path& output)
+    {
+        const QByteArray sink = output.is_empty() ? "/dev/null" : QFile::encodeName(output.resolved());
+        posix_spawn_file_actions_init(&actions_);
+        posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(
+            &actions_, STDOUT_FILENO, sink.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
+        posix_spawn_file_actions_addopen(&actions_, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        // A program that outlives us must not go on holding our locks.
+        posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
+        if (!folder.is_empty())
+            posix_spawn_file_actions_addchdir_np(&actions_, QFile::encodeName(folder.resolved()).constData());
+    }
+    ~Surroundings() { posix_spawn_file_actions_destroy(&actions_); }
+    Surroundings(const Surroundings&) = delete;
+    Surroundings& operator=(const Surroundings&) = delete;
+
+    const posix_spawn_file_actions_t* actions() const { return &actions_; }
+
+private:
+    posix_spawn_file_actions_t actions_;
+};
+
+struct Started {
+    pid_t process = 0;
+    int error = 0;
+};
+
+Started spawn(const QStringList& words, const RunOptions& options)
+{
+    const Path folder = on_this_machine(options.folder);
+    const Path program = words.isEmpty() ? Path() : find_program(on_this_machine(words.first()), folder);
+    if (program.is_empty())
+        return {.error = file_not_found};
+    if (!folder.is_empty() && !folder.is_folder())
+        return {.error = folder_not_found};
+
+    QByteArrayList encoded{QFile::encodeName(program.resolved())};
+    for (const QString& word : words.mid(1))
+        encoded << QFile::encodeName(word);
+    std::vector<char*> arguments;
+    for (QByteArray& word : encoded)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    const Surroundings surroundings(folder, on_this_machine(options.output));
+    Started started;
+    started.error = error_code(posix_spawn(
+        &started.process, arguments[0], surroundings.actions(), nullptr, arguments.data(), environ));
+    return started;
+}
+
+/// Nothing while the process runs.
+std::optional<int> exit_status(pid_t process)
+{
+    int state = 0;
+    const pid_t ended = ::waitpid(process, &state, WNOHANG);
+    if (ended == 0)
+        return std::nullopt;
+    if (ended < 0)
+        return 255;
+    return WIFEXITED(state) ? WEXITSTATUS(state) : 128 + WTERMSIG(state);
+}
+
+/// Takes a process that nobody waits for, and clears away the earlier ones that have ended since.
+void leave_running(pid_t process)
+{
+    static std::vector<pid_t> running;
+    std::erase_if(running, [](pid_t earlier) { return exit_status(earlier).has_value(); });
+    running.push_back(process);
+}
+
+} // namespace
+
+ProgramRun run_program(const QStringList& words, const RunOptions& options)
+{
+    const Started started = spawn(words, options);
+    if (started.error)
+        return {ProgramRun::End::not_started, started.error};
+
+    // Real time, not the program's clock: another process does not hurry for a test that skips its waits.
+    using Steady = std::chrono::steady_clock;
+    const auto deadline = Steady::now() + options.limit;
+    Waiting waiting;
+    for (auto pause = 1ms; Steady::now() < deadline; pause = std::min(pause + 1ms, 40ms)) {
+        if (const auto status = exit_status(started.process))
+            return {ProgramRun::End::exited, *status};
+        waiting.keep_alive();
+        std::this_thread::sleep_for(pause);
+    }
+    leave_running(started.process);
+    return {ProgramRun::End::timed_out};
+}
+
+int start_program(const QStringList& words, const RunOptions& options)
+{
+    const Started started = spawn(words, options);
+    if (!started.error)
+        leave_running(started.process);
+    return started.error;
+}
+
+void open_with_associated_program(const Path& file)
+{
+    if (!file.exists())
+        throw Error(ErrorNumber::file_missing, fmt("File '%1' does not exist.", file));
+    if (start_program({find_on_search_path("xdg-open").text(), file.resolved()}) != 0)
+        throw Error(ErrorNumber::component, fmt("No program is associated with '%1'.", file));
+}
+
+void link_program(const Path& program, const Path& link)
+{
+    erase_file(link);
+    if (!QFile::link(program.resolved(), link.resolved()))
+        throw Error(ErrorNumber::file_failure, fmt("Cannot link '%1' to '%2'.", link, program));
+}
+
+Path find_on_search_path(const QString& name)
+{
+    return QStandardPaths::findExecutable(name);
+}
+
+} // namespace tw
