@@ -1,0 +1,85 @@
+"""The user's mail server, and behind it the maker's quote mailbox."""
+
+import asyncio
+import base64
+import email.policy
+import json
+import logging
+import warnings
+
+from aiosmtpd.smtp import SMTP, AuthResult
+
+from ..sandbox import HOST, Account, Fault, in_background
+
+
+class Mailbox:
+    def __init__(self, sandbox, account):
+        self.sandbox, self.account = sandbox, account
+
+    def check_login(self, server, session, envelope, mechanism, given):
+        login = given.login.decode()
+        self.sandbox.note_request("smtp", f"AUTH {login}" + (" over TLS" if session.ssl else ""))
+        return AuthResult(success=(login, given.password.decode()) == self.account, handled=False)
+
+    async def handle_DATA(self, server, session, envelope):
+        request = "DATA " + " ".join(envelope.rcpt_tos)
+        self.sandbox.note_request("smtp", request)
+        match self.sandbox.fault("smtp", request):
+            case Fault.REFUSE:
+                return "554 Refused"
+            case Fault.STALL:
+                await asyncio.Event().wait()
+            case Fault.CUT:
+                server.transport.abort()
+            case None:
+                self.keep(envelope)
+        return "250 OK"
+
+    def keep(self, envelope):
+        """As it came, and taken apart for the tests."""
+        folder = self.sandbox.subfolder("received", "smtp")
+        file = folder / f"{len(list(folder.glob('*.eml'))) + 1:04}.eml"
+        file.write_bytes(envelope.content)
+
+        message = email.message_from_bytes(envelope.content, policy=email.policy.default)
+        body = message.get_body()
+        parts = {
+            "sender": envelope.mail_from,
+            "recipients": envelope.rcpt_tos,
+            "subject": message.get("Subject", ""),
+            "text": body.get_content() if body else "",
+            "attachments": {
+                part.get_filename(): base64.b64encode(part.get_payload(decode=True)).decode()
+                for part in message.iter_attachments()
+            },
+        }
+        file.with_suffix(".json").write_text(json.dumps(parts, indent=2))
+
+
+def start(sandbox):
+    account = Account.invent("sales@supplier.invalid")
+    mailbox = Mailbox(sandbox, account)
+    context = None
+    if "tls" in sandbox.options:
+        from ..certificate import tls_context
+
+        context = tls_context(sandbox)
+    # On loopback a login needs no TLS, and the library need not say otherwise.
+    logging.getLogger("mail.log").addHandler(logging.NullHandler())
+    warnings.filterwarnings("ignore", module="aiosmtpd")
+
+    def session():
+        return SMTP(mailbox, hostname="sandbox.invalid", tls_context=context, authenticator=mailbox.check_login,
+                    auth_required=True, auth_require_tls=False)
+
+    loop = asyncio.new_event_loop()
+    server = loop.run_until_complete(loop.create_server(session, HOST, 0))
+    in_background(loop.run_forever)
+
+    sandbox.settings.update(
+        email_server=f"{HOST}:{server.sockets[0].getsockname()[1]}",
+        email_server_login=account.login,
+        email_server_password=account.password,
+        email_client_sw="SMTP",
+        zestor_eMail_account="quotes@tarnwick.invalid",
+    )

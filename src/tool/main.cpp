@@ -1,0 +1,47 @@
+// tarnwick-tool answers for the outside programs that Linux lacks. It chooses by the name that it is called
+// under; tarnwick-setup makes the links.
+
+#include "platform/base/error.h"
+#include "platform/base/path.h"
+#include "platform/base/text.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <iostream>
+#include <vector>
+
+namespace {
+
+struct Tool {
+    /// Without an extension, in lower case.
+    QString name;
+    /// Takes the arguments that follow the name, and returns the exit status.
+    int (*run)(const QStringList& arguments);
+};
+
+const std::vector<Tool> tools{};
+
+int complain(const QString& text)
+{
+    std::cerr << text.toStdString() << '\n';
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    const QString name = tw::lower(tw::Path(arguments.takeFirst()).stem());
+
+    const auto tool = std::ranges::find(tools, name, &Tool::name);
+    if (tool == tools.end())
+        return complain("tarnwick-tool is called through the links that tarnwick-setup makes.");
+    try {
+        return tool->run(arguments);
+    } catch (const tw::Error& error) {
+        return complain(name + ": " + error.message());
+    }
+}
