@@ -10,6 +10,8 @@
 
 namespace tw {
 
+class Tokens;
+
 /// What the names in an expression stand for. Names arrive in lower case.
 class Scope {
 public:
@@ -27,6 +29,8 @@ class Expression {
 public:
     /// Throws when the text is not wholly one expression.
     static Expression parse(const QString& text);
+    /// Takes one expression from the front of a statement's tokens.
+    static Expression parse(Tokens& tokens);
 
     /// Throws for an unknown name, a mismatch of types or an overflow.
     Value evaluate(const Scope& scope) const;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/completion.h"
+#include "platform/base/path.h"
+
+namespace tw {
+
+/// Shows a code and a text on the status line of the screen that runs a script.
+using StatusSink = std::function<void(int code, const QString& text)>;
+
+/// Runs a command script until its end or its first failing statement. With no failure, the outcome is that
+/// of its last statement. `display` shows each line as it is read: on the form, else on standard output.
+Completion process_cmd_filename(const Path& script, bool display = false, const StatusSink& form = {});
+
+/// Lets the user pick a script, runs it with the desktop as the current folder and shows the outcome.
+Completion tws_script_function(const StatusSink& form, bool display);
+
+} // namespace tw
