@@ -1,14 +1,22 @@
 #pragma once
 
 #include "core/completion.h"
+#include "core/pub.h"
+#include "platform/base/word_table.h"
 
 #include <QDateTime>
 
 namespace tw {
 
+inline const WordTable<RunState> run_states{{RunState::initializing, "initializing"},
+    {RunState::running, "running"}, {RunState::terminating, "terminating"},
+    {RunState::error_processing, "error processing"}};
+
+enum class Repeat { when_busy, never };
+
 /// Runs a step, such as an event handler, under the error trap: nothing that it throws goes further.
 /// Returns whether the step ran to its end.
-bool run_trapped(const std::function<void()>& step);
+bool run_trapped(const std::function<void()>& step, Repeat repeat = Repeat::when_busy);
 
 enum class TrapOutcome { resume, repeat, end };
 

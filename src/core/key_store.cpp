@@ -1,0 +1,186 @@
+#include "core/key_store.h"
+
+#include "core/pub.h"
+#include "core/table_access.h"
+#include "platform/base/clock.h"
+#include "platform/base/code_page.h"
+#include "platform/system/secrets.h"
+#include "platform/table/transaction.h"
+
+namespace tw {
+namespace {
+
+constexpr int name_width = 40;
+constexpr int value_width = 250;
+/// The memo column, which holds a value too long for `info_value` and is null otherwise.
+constexpr const char* long_value = "ssmemo_q01";
+
+const std::pair<const char*, const char*> seed_rows[] = {
+    {"Tarnwick version", "3.00"},
+    {"incomplete process name", " "},
+    {"first installation done?", "no"},
+    {"release unzipped?", "no"},
+    {"release zip filename", "Tarnwick.twz"},
+    {"release control filename", "Release.dbf"},
+    {"active notice filename", "notices.dbf"},
+    {"table sub_directory", "database"},
+    {"new notice filename", "new_ref.dbf"},
+};
+
+QString stored_name(const QString& name)
+{
+    return trim_right(name.left(name_width));
+}
+
+/// Compares bytes in place: settings are read all the time, and the table has no index.
+std::optional<Row> find_setting(const QString& name)
+{
+    const Table& store = pub.pub_inf_tab;
+    const ColumnKey names = store.column("info_type");
+    const QByteArray wanted = to_code_page(stored_name(name));
+    return store.find([&](const Fields& row) {
+        const QByteArrayView held = row.bytes(names);
+        return held.startsWith(wanted)
+            && std::all_of(held.begin() + wanted.size(), held.end(), [](char c) { return c == ' '; });
+    });
+}
+
+Values value_parts(const Table& store, const QString& value)
+{
+    if (!store.has_column(long_value))
+        return {{"info_value", value}};
+    if (value.size() > value_width)
+        return {{"info_value", ""}, {long_value, value}};
+    return {{"info_value", value}, {long_value, Value()}};
+}
+
+void insert_setting(Table& store, const QString& name, const QString& value)
+{
+    store.append(
+        value_parts(store, value)
+            .set({{"info_type", name}, {"date_added", today()}, {"date_upded", now()}, {"upd_count", 1}}));
+}
+
+void add_long_value_column(const Path& file)
+{
+    Table store;
+    if (!tolerate([&] { store = open_table(file, Access::exclusive); }))
+        return;
+    store.add_columns({column::memo(long_value).or_null()});
+    Transaction transaction;
+    for (Row row : store.rows())
+        row.set(long_value, Value());
+    transaction.commit();
+}
+
+} // namespace
+
+QString getkey(const QString& name)
+{
+    if (stored_name(name) == u"Tarnwick3 getkey version")
+        return "1.1";
+    const auto row = find_setting(name);
+    if (!row)
+        return {};
+    const Value whole = row->optional(long_value);
+    const QString value = whole.is_null() ? row->text("info_value") : whole.text();
+    return is_password_key(name) ? reveal_secret(value) : value;
+}
+
+bool putkey(const QString& name, const QString& value)
+{
+    Table& store = pub.pub_inf_tab;
+    // A password's box is padded like any other, and a plain value would lose those blanks too.
+    const QString stored = is_password_key(name) ? protect_secret(trim_right(value)) : value;
+    if (auto row = find_setting(name))
+        row->update(value_parts(store, stored)
+                        .set({{"date_upded", now()}, {"upd_count", row->integer("upd_count") + 1}}));
+    else
+        insert_setting(store, name, stored);
+    return true;
+}
+
+qint64 newkey(const QString& name)
+{
+    const qint64 next = Decimal::leading(getkey(name)).to_int64() + 1;
+    putkey(name, QString::number(next));
+    return next;
+}
+
+QString getkey_or(const QString& name, const QString& otherwise)
+{
+    const QString value = trim(getkey(name));
+    return value.isEmpty() ? otherwise : value;
+}
+
+int getkey_number(const QString& name)
+{
+    return Decimal::leading(getkey(name)).clamped_int();
+}
+
+bool getkey_flag(const QString& name, bool otherwise)
+{
+    const QString value = lower(trim(getkey(name)));
+    if (value == "yes" || value == "t")
+        return true;
+    return value == "no" || value == "f" ? false : otherwise;
+}
+
+void putkey_flag(const QString& name, bool flag)
+{
+    putkey(name, flag ? "yes" : "no");
+}
+
+QDateTime getkey_uptime(const QString& name)
+{
+    const auto row = find_setting(name);
+    return row ? row->time("date_upded") : QDate(1945, 1, 1).startOfDay();
+}
+
+bool is_password_key(const QString& name)
+{
+    static const QStringList passwords{"lgpass_x01", "dscrpw_x01", "pdmi_password", "email_server_password",
+        "tarnwick_ftp_password", "tarnwick_sftp_password"};
+    return passwords.contains(stored_name(name));
+}
+
+QString get_ss_value_ss_tid(const QString& name, bool keep_blanks)
+{
+    note_started("get_ss_value_ss_tid");
+    const QString value = getkey(name);
+    return keep_blanks ? value : trim_right(value);
+}
+
+Completion put_ss_value(const QString& name, const QString& value)
+{
+    return putkey(name, value) ? succeed("put_ss_value started") : fail("'putkey()' failed.");
+}
+
+int idnnam_to_new_identity(const QString& id_name)
+{
+    note_started("idnnam_to_new_identity");
+    return Decimal(newkey(id_name)).to_int();
+}
+
+void trninfo(const Path& folder)
+{
+    Table store = Table::create(folder / key_store_name,
+        {column::date("date_added"), column::time("date_upded"), column::integer("upd_count"),
+            column::text("info_type", name_width), column::text("info_value", value_width)});
+    Transaction transaction;
+    for (const auto& [name, value] : seed_rows)
+        insert_setting(store, name, value);
+    transaction.commit();
+}
+
+void open_key_store(const Path& file)
+{
+    pub.pub_inf_tab = open_table(file);
+    if (pub.pub_inf_tab.has_column(long_value))
+        return;
+    pub.pub_inf_tab.close();
+    add_long_value_column(file);
+    pub.pub_inf_tab = open_table(file);
+}
+
+} // namespace tw

@@ -1,0 +1,209 @@
+#include "core/start_up.h"
+
+#include "core/decode_table.h"
+#include "core/error_trap.h"
+#include "core/interpreter.h"
+#include "core/key_store.h"
+#include "core/program_hooks.h"
+#include "core/run.h"
+#include "core/shutdown.h"
+#include "core/start_parameters.h"
+#include "core/table_access.h"
+#include "platform/base/dialogs.h"
+#include "platform/base/files.h"
+#include "platform/system/machine.h"
+
+namespace tw {
+namespace {
+
+template <typename Hook>
+void if_connected(const Hook& hook)
+{
+    if (hook)
+        hook();
+}
+
+bool has_service_screen()
+{
+    return pub.pub_main_form == "service_sol";
+}
+
+void make_folder_if_possible(const Path& folder)
+{
+    tolerate([&] { file_system().make_folder(folder); });
+}
+
+void prepare_folders()
+{
+    tolerate([] { pub.pub_desktop = get_desktop(); });
+    pub.pub_nodeid = get_sys_nodeid();
+    make_folder_if_possible(pub.pub_twx_bku_folder);
+    make_folder_if_possible(pub.pub_temp);
+}
+
+Completion open_settings()
+{
+    const Path file = pub.pub_default_location / key_store_name;
+    if (!file.is_file())
+        return fail("Tarnwick information %1 not found.", file);
+    open_key_store(file);
+    if (program_hooks.get_table_folder)
+        make_folder_if_possible(program_hooks.get_table_folder());
+    pub.pub_comspec_ok = !getkey("pub_comspec_ok").startsWith('F');
+    if_connected(program_hooks.tarnwick_client_hostname_setup);
+    return succeed({});
+}
+
+Completion run_start_parameters()
+{
+    const Path file = pub.pub_default_location / start_parameter_name;
+    if (!file.is_file())
+        return fail("Tarnwk2 parameters %1 not found.", file);
+    // The user has been told of a file that cannot be read, and the program runs without it.
+    static_cast<void>(lparms(file));
+    if (!interpreter().has_quit)
+        return succeed({});
+    end_program();
+    return fail("The start parameters ended the program.");
+}
+
+void check_import_folder()
+{
+    const QString setting = "zip file directory";
+    const Path folder = trim(getkey(setting));
+    const auto is_ordinary = [](const FolderEntry& entry) {
+        return !entry.is_folder && !entry.path.name().startsWith('.');
+    };
+    if (folder.is_empty() || std::ranges::none_of(list_folder(folder), is_ordinary))
+        putkey(setting, pub.pub_default_location.text());
+}
+
+Path notice_table_file()
+{
+    return pub.pub_default_location / getkey("active notice filename");
+}
+
+void open_notices()
+{
+    pub.pub_ref_tab = open_table(notice_table_file(), Access::exclusive);
+    add_tag(pub.pub_ref_tab, "date", "ref_date");
+    add_tag(pub.pub_ref_tab, "ref", "ref_no");
+}
+
+/// Scripts know the notice table by the name of its file.
+void reopen_notices()
+{
+    pub.pub_ref_tab.close();
+    pub.pub_ref_tab = open_tab(notice_table_file(), Access::exclusive);
+}
+
+Completion finish_pending_release()
+{
+    if (program_hooks.process_unzipped_release && getkey("release unzipped?") == "yes")
+        return program_hooks.process_unzipped_release();
+    return succeed(" ");
+}
+
+void open_quote_tables()
+{
+    if (program_hooks.open_qta)
+        pub.pub_qta_tab = program_hooks.open_qta();
+    if (program_hooks.open_qtb)
+        pub.pub_qtb_tab = program_hooks.open_qtb();
+}
+
+/// The retrofit goes by the version of the previous run, so ours is stored only after it.
+Completion bring_layouts_up_to_date()
+{
+    if (program_hooks.tarnwick3_retrofit_mgr) {
+        if (Completion retrofit = program_hooks.tarnwick3_retrofit_mgr(); !retrofit)
+            return retrofit;
+    }
+    putkey("Tarnwick version", program_version);
+    return succeed({});
+}
+
+Completion run_screens(const QString& status, bool development)
+{
+    if (program_hooks.install_menu_bar)
+        program_hooks.install_menu_bar(has_service_screen() ? "sclient" : "full_menu");
+    pub.pub_twx_status = RunState::running;
+    pub.pub_development_flag = development;
+    // A script of a pending release may have asked for the end already.
+    if (!interpreter().has_quit)
+        notice_a(status);
+    return program_ended() ? succeed({}) : shut_down();
+}
+
+int run_program_folder(bool development)
+{
+    enter_program_folder(".");
+    if (!take_program_folder()) {
+        tell_single_user_only();
+        return 1;
+    }
+    const Result<QString> status = start_up();
+    const Completion outcome = status ? run_screens(*status, development) : status.completion();
+    pub.pub_twx_status = RunState::terminating;
+    release_program_folder();
+    if (!outcome && !program_ended())
+        tell("TARNWICK3 unable to proceed", outcome.text());
+    return outcome.code() == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int tw2_main(bool development)
+{
+    int exit_code = 1;
+    // Unlike a screen's event, a run cannot be repeated after a passing error.
+    run_trapped([&] { exit_code = run_program_folder(development); }, Repeat::never);
+    return program_ended().value_or(exit_code);
+}
+
+Result<QString> start_up()
+{
+    prepare_folders();
+    if (pub.pub_twk_db1.is_file())
+        if_connected(program_hooks.open_contract_database);
+    if (Completion settings = open_settings(); !settings)
+        return settings;
+    if (Completion parameters = run_start_parameters(); !parameters)
+        return parameters;
+    check_import_folder();
+    open_notices();
+    const Completion release = finish_pending_release();
+    if (!release)
+        return release;
+    open_decode_table();
+    reopen_notices();
+    open_quote_tables();
+    if (Completion layouts = bring_layouts_up_to_date(); !layouts)
+        return layouts;
+    return release.text();
+}
+
+void notice_a(const QString& status)
+{
+    QString shown = status;
+    const int notices = pub.pub_ref_tab.record_count();
+    if (notices == 0)
+        shown = "Notice database is empty.";
+    else if (notices == 1 && newkey("one_sol_run_count") >= 3)
+        shown = "Push the 'View Notice' button to see the items.";
+    if (program_hooks.run_main_screen)
+        program_hooks.run_main_screen(has_service_screen() ? "service_sol" : "sol_top", shown);
+}
+
+Path get_desktop()
+{
+    note_started("get_desktop");
+    return desktop_folder();
+}
+
+QString get_sys_nodeid()
+{
+    return machine_name();
+}
+
+} // namespace tw
