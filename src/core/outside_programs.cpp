@@ -1,0 +1,44 @@
+#include "core/outside_programs.h"
+
+#include "core/text_utilities.h"
+
+#include <QProcessEnvironment>
+
+namespace tw {
+
+ApplicationRun run_for_exit_status(const QString& command_line, std::optional<int> limit, const Path& folder)
+{
+    RunOptions options{.folder = folder};
+    if (limit)
+        options.limit = std::chrono::seconds(*limit);
+    const ProgramRun run = run_program(split_command_line(command_line), options);
+    if (run.end == ProgramRun::End::not_started)
+        return {fail("Error code: %1", run.status)};
+    if (run.end == ProgramRun::End::timed_out)
+        return {fail("Process timed out.")};
+    return {succeed("Process completed"), run.status};
+}
+
+Completion run_application(const QString& command_line, std::optional<int> limit, const Path& folder)
+{
+    return run_for_exit_status(command_line, limit, folder).completion;
+}
+
+QString get_comspec()
+{
+    note_started("get_comspec");
+    for (const QString& variable : QProcessEnvironment::systemEnvironment().toStringList()) {
+        if (upper(parse_a_from_a_eq_b(variable)) == "COMSPEC")
+            return parse_b_from_a_eq_b(variable);
+    }
+    return {};
+}
+
+int run_msdos(const QString& command_line)
+{
+    constexpr int was_started = 33;
+    const int error = start_program(split_command_line(command_line));
+    return error == 0 ? was_started : std::min(error, 31);
+}
+
+} // namespace tw
