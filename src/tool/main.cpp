@@ -4,6 +4,7 @@
 #include "platform/base/error.h"
 #include "platform/base/path.h"
 #include "platform/base/text.h"
+#include "tool/transfer_tools.h"
 
 #include <QCoreApplication>
 
@@ -20,7 +21,12 @@ struct Tool {
     int (*run)(const QStringList& arguments);
 };
 
-const std::vector<Tool> tools{};
+const std::vector<Tool> tools{
+    {"tear", tw::run_tear},
+    {"getpage", tw::run_getpage},
+    {"ftp", tw::run_ftp},
+    {"winscp", tw::run_sftp_console},
+};
 
 int complain(const QString& text)
 {

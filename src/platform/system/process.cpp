@@ -54,11 +54,12 @@ Path find_program(const Path& name, const Path& folder)
 /// How the new process finds its files and its folder.
 class Surroundings {
 public:
-    Surroundings(const Path& folder, const Path& output)
+    Surroundings(const Path& folder, const Path& input, const Path& output)
     {
+        const QByteArray source = input.is_empty() ? "/dev/null" : QFile::encodeName(input.resolved());
         const QByteArray sink = output.is_empty() ? "/dev/null" : QFile::encodeName(output.resolved());
         posix_spawn_file_actions_init(&actions_);
-        posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, source.constData(), O_RDONLY, 0);
         posix_spawn_file_actions_addopen(
             &actions_, STDOUT_FILENO, sink.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
         posix_spawn_file_actions_addopen(&actions_, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
@@ -99,7 +100,7 @@ Started spawn(const QStringList& words, const RunOptions& options)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
-    const Surroundings surroundings(folder, on_this_machine(options.output));
+    const Surroundings surroundings(folder, on_this_machine(options.input), on_this_machine(options.output));
     Started started;
     started.error = error_code(posix_spawn(
         &started.process, arguments[0], surroundings.actions(), nullptr, arguments.data(), environ));

@@ -7,8 +7,8 @@
 #include <chrono>
 
 // Outside programs. The first word names the program, in any letter case, with or without ".exe". A bare name
-// is sought in the folder to run in, in the current folder and along the search path. The program reads
-// nothing from its standard input and inherits no open file.
+// is sought in the folder to run in, in the current folder and along the search path. The program inherits
+// no open file.
 namespace tw {
 
 struct RunOptions {
@@ -17,6 +17,8 @@ struct RunOptions {
     Path folder;
     /// Receives its standard output, which is dropped otherwise.
     Path output;
+    /// Its standard input, which is empty otherwise.
+    Path input;
 };
 
 struct ProgramRun {

@@ -1,0 +1,209 @@
+#include "platform/net/connection.h"
+
+#include "platform/base/text.h"
+#include "platform/base/waiting.h"
+#include "platform/net/curl_library.h"
+
+#include <QElapsedTimer>
+#include <QUrl>
+
+namespace tw {
+namespace {
+
+constexpr int repaint_milliseconds = 50;
+
+/// Escapes blanks and what is not ASCII, and leaves the escapes that are there as they are.
+QByteArray wire_form(const QString& url)
+{
+    return url.toUtf8().toPercentEncoding("%:/?#[]@!$&'()*+,;=");
+}
+
+/// An exchange under way: its options, and all that libcurl's callbacks reach.
+class Transfer {
+public:
+    Transfer(CURL* easy, CURLM* multi, const Exchange& exchange)
+        : easy_(easy), multi_(multi), exchange_(exchange)
+    {
+        curl().easy_reset(easy_);
+        set_route();
+        set_protocol_options();
+        set_callbacks();
+        curl().multi_add_handle(multi_, easy_);
+    }
+
+    ~Transfer()
+    {
+        curl().multi_remove_handle(multi_, easy_);
+        // The farewell to the server comes later, and must find nothing of this object.
+        set(CURLOPT_ERRORBUFFER, nullptr);
+        set(CURLOPT_HEADERFUNCTION, nullptr);
+        set(CURLOPT_HEADERDATA, nullptr);
+        set(CURLOPT_NOPROGRESS, 1L);
+        curl().slist_free_all(list_);
+    }
+
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    void run()
+    {
+        Waiting waiting;
+        silence_.start();
+        int running = 0;
+        while (curl().multi_perform(multi_, &running) == CURLM_OK && running) {
+            waiting.keep_alive();
+            curl().multi_poll(multi_, nullptr, 0, repaint_milliseconds, nullptr);
+        }
+        if (failure_)
+            std::rethrow_exception(failure_);
+
+        int queued = 0;
+        const CURLMsg* const end = curl().multi_info_read(multi_, &queued);
+        const CURLcode result = end ? end->data.result : CURLE_FAILED_INIT;
+        if (result == CURLE_ABORTED_BY_CALLBACK)
+            throw network_error("The server has stopped answering");
+        if (result != CURLE_OK)
+            throw network_error(QString::fromUtf8(reason_[0] ? reason_ : curl().easy_strerror(result)));
+    }
+
+private:
+    template <typename Setting>
+    void set(CURLoption option, Setting setting)
+    {
+        curl().easy_setopt(easy_, option, setting);
+    }
+
+    void set_text(CURLoption option, const QString& text) { set(option, text.toUtf8().constData()); }
+
+    void set_list(CURLoption option, const QByteArrayList& items)
+    {
+        for (const QByteArray& item : items)
+            list_ = curl().slist_append(list_, item.constData());
+        set(option, list_);
+    }
+
+    void set_route()
+    {
+        set(CURLOPT_URL, wire_form(exchange_.url).constData());
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(silence_limit().count()));
+        set(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(silence_limit().count()));
+        if (const QString host = QUrl(exchange_.url).host(); host == "localhost" || host == "127.0.0.1")
+            set(CURLOPT_PROXY, "");
+        if (qEnvironmentVariableIsSet("SSL_CERT_FILE"))
+            set(CURLOPT_CAINFO, qgetenv("SSL_CERT_FILE").constData());
+        if (!exchange_.login.isEmpty()) {
+            set_text(CURLOPT_USERNAME, exchange_.login);
+            set_text(CURLOPT_PASSWORD, exchange_.password);
+        }
+    }
+
+    void set_protocol_options()
+    {
+        if (exchange_.url.startsWith("ftp:")) {
+            set(CURLOPT_DIRLISTONLY, 1L);
+            set_list(CURLOPT_QUOTE, exchange_.commands);
+        } else if (exchange_.url.startsWith("smtp:")) {
+            set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+            set(CURLOPT_CUSTOMREQUEST, "NOOP");
+            if (exchange_.content) {
+                set_text(CURLOPT_MAIL_FROM, exchange_.sender);
+                set_list(CURLOPT_MAIL_RCPT, {exchange_.recipient.toUtf8()});
+            }
+        } else {
+            set(CURLOPT_PROTOCOLS_STR, "http,https");
+            set(CURLOPT_FOLLOWLOCATION, 1L);
+            set(CURLOPT_MAXREDIRS, 20L);
+            set(CURLOPT_FAILONERROR, 1L);
+            set(CURLOPT_USERAGENT, "Tarnwick");
+        }
+    }
+
+    void set_callbacks()
+    {
+        set(CURLOPT_ERRORBUFFER, reason_);
+        set(CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_XFERINFOFUNCTION, &on_progress);
+        set(CURLOPT_XFERINFODATA, this);
+        set(CURLOPT_HEADERFUNCTION, &on_reply_line);
+        set(CURLOPT_HEADERDATA, this);
+        set(CURLOPT_WRITEFUNCTION, &on_arrival);
+        set(CURLOPT_WRITEDATA, this);
+        if (exchange_.content) {
+            unsent_ = *exchange_.content;
+            set(CURLOPT_UPLOAD, 1L);
+            set(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(unsent_.size()));
+            set(CURLOPT_READFUNCTION, &on_room);
+            set(CURLOPT_READDATA, this);
+        } else if (!exchange_.receive) {
+            set(CURLOPT_NOBODY, 1L);
+        }
+    }
+
+    static int on_progress(Transfer* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent)
+    {
+        if (std::exchange(self->moved_, received + sent) != received + sent)
+            self->silence_.start();
+        return std::chrono::milliseconds(self->silence_.elapsed()) > silence_limit();
+    }
+
+    static size_t on_reply_line(char*, size_t, size_t size, Transfer* self)
+    {
+        self->silence_.start();
+        return size;
+    }
+
+    static size_t on_arrival(char* data, size_t, size_t size, Transfer* self)
+    {
+        try {
+            if (self->exchange_.receive)
+                self->exchange_.receive(QByteArrayView(data, static_cast<qsizetype>(size)));
+            return size;
+        } catch (...) {
+            self->failure_ = std::current_exception();
+            return 0;
+        }
+    }
+
+    static size_t on_room(char* room, size_t, size_t size, Transfer* self)
+    {
+        const qsizetype count = std::min(static_cast<qsizetype>(size), self->unsent_.size());
+        std::copy_n(self->unsent_.data(), count, room);
+        self->unsent_ = self->unsent_.sliced(count);
+        return static_cast<size_t>(count);
+    }
+
+    CURL* easy_;
+    CURLM* multi_;
+    const Exchange& exchange_;
+    curl_slist* list_ = nullptr;
+    QByteArrayView unsent_;
+    curl_off_t moved_ = 0;
+    QElapsedTimer silence_;
+    std::exception_ptr failure_;
+    char reason_[CURL_ERROR_SIZE] = {};
+};
+
+} // namespace
+
+Connection::Connection() : easy_(curl().easy_init()), multi_(curl().multi_init()) {}
+
+Connection::~Connection()
+{
+    curl().multi_cleanup(multi_);
+    curl().easy_cleanup(easy_);
+}
+
+void Connection::perform(const Exchange& exchange)
+{
+    Transfer(easy_, multi_, exchange).run();
+}
+
+int Connection::status() const
+{
+    long status = 0;
+    curl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    return static_cast<int>(status);
+}
+
+} // namespace tw

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/net/network.h"
+
+#include <QByteArrayList>
+
+#include <functional>
+#include <optional>
+
+namespace tw {
+
+/// One exchange with a server, by HTTP, FTP or SMTP as the address says.
+struct Exchange {
+    QString url;
+    QString login;
+    QString password;
+
+    /// Takes what arrives, piece by piece; without it nothing is asked for.
+    std::function<void(QByteArrayView)> receive;
+    /// The file to store, or the message to send.
+    std::optional<QByteArray> content;
+    /// FTP: commands to give first. One that begins with "*" may fail.
+    QByteArrayList commands;
+    /// SMTP: the envelope.
+    QString sender;
+    QString recipient;
+};
+
+/// Carries out exchanges, keeping the line open between them and the screens painted during them.
+/// Certificates are verified, against SSL_CERT_FILE if the environment names one.
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// Throws unless the exchange went through whole.
+    void perform(const Exchange& exchange);
+    /// The server's last status, such as 404; 0 when it never answered.
+    int status() const;
+
+private:
+    void* easy_;
+    void* multi_;
+};
+
+} // namespace tw

@@ -1,0 +1,82 @@
+#include "platform/net/mail_session.h"
+
+#include "platform/base/files.h"
+#include "platform/base/text.h"
+#include "platform/system/components.h"
+#include "platform/system/machine.h"
+#include "platform/system/process.h"
+
+namespace tw {
+namespace {
+
+Path sendmail_program()
+{
+    // An ordinary user's search path lacks its usual folder.
+    for (const Path& program : {find_on_search_path("sendmail"), Path("/usr/sbin/sendmail")}) {
+        if (program.is_file())
+            return program;
+    }
+    throw network_error("No mail server is set up, and this machine has no sendmail");
+}
+
+void hand_to_sendmail(const MailMessage& message)
+{
+    const PrivateFolder folder;
+    const Path input = folder / "message";
+    write_file(input, message.encoded().replace("\r\n", "\n"), OpenMode::create_private);
+
+    const ProgramRun run =
+        run_program({sendmail_program().text(), "-i", "-f", message.sender(), message.recipient()},
+            {.limit = silence_limit(), .input = input});
+    if (run.end == ProgramRun::End::timed_out)
+        throw network_error("sendmail has stopped answering");
+    if (!run.succeeded())
+        throw network_error(fmt("sendmail failed with status %1", run.status));
+}
+
+QString local_address()
+{
+    const QString address = qEnvironmentVariable("USER") + '@' + machine_name();
+    return is_mail_address(address) ? address : "tarnwick@localhost";
+}
+
+} // namespace
+
+void register_mail_components()
+{
+    using namespace mail_component;
+    for (const char* name : {mapi_session, mapi_messages, outlook, safe_mail_item, mapi_utilities, smtp})
+        register_component(name);
+}
+
+void MailSession::sign_on()
+{
+    if (is_blank(server_.host))
+        sendmail_program();
+    else
+        perform({});
+}
+
+void MailSession::send(MailMessage message)
+{
+    if (message.sender().isEmpty())
+        message.set_sender(is_mail_address(server_.login) ? server_.login : local_address());
+    if (is_blank(server_.host))
+        hand_to_sendmail(message);
+    else
+        perform({.content = message.encoded(), .sender = message.sender(), .recipient = message.recipient()});
+}
+
+void MailSession::perform(Exchange exchange)
+{
+    exchange.url = "smtp://" + checked_host(server_.host);
+    if (!server_.password.isEmpty()) {
+        exchange.login = server_.login;
+        exchange.password = server_.password;
+    }
+    if (!connection_)
+        connection_.emplace();
+    connection_->perform(exchange);
+}
+
+} // namespace tw

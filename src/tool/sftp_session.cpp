@@ -1,0 +1,145 @@
+#include "tool/sftp_session.h"
+
+#include "platform/base/text.h"
+
+#include <QUrl>
+
+#include <fcntl.h>
+#include <libssh/libssh.h>
+#include <libssh/sftp.h>
+
+namespace tw {
+namespace {
+
+/// The most that every server must take in one packet.
+constexpr qsizetype packet_size = 32'000;
+
+void hang_up(ssh_session ssh)
+{
+    ssh_disconnect(ssh);
+    ssh_free(ssh);
+}
+
+template <typename Handle>
+auto owned(Handle* handle, void (*release)(Handle*))
+{
+    return std::unique_ptr<Handle, void (*)(Handle*)>(handle, release);
+}
+
+QString fingerprint(ssh_session ssh)
+{
+    ssh_key key = nullptr;
+    if (ssh_get_server_publickey(ssh, &key) != SSH_OK)
+        return {};
+    const auto key_owner = owned(key, ssh_key_free);
+    unsigned char* hash = nullptr;
+    size_t size = 0;
+    if (ssh_get_publickey_hash(key, SSH_PUBLICKEY_HASH_MD5, &hash, &size) != 0)
+        return {};
+    const QByteArray pairs = QByteArrayView(hash, static_cast<qsizetype>(size)).toByteArray().toHex(':');
+    ssh_clean_pubkey_hash(&hash);
+    return QString::fromLatin1(pairs);
+}
+
+int failure_code(sftp_session sftp)
+{
+    const int code = sftp_get_error(sftp);
+    return code > 0 ? code : SSH_FX_CONNECTION_LOST;
+}
+
+int write_whole(sftp_session sftp, const char* name, QByteArrayView content)
+{
+    const sftp_file file = sftp_open(sftp, name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!file)
+        return failure_code(sftp);
+    while (!content.isEmpty()) {
+        const auto size = static_cast<size_t>(std::min(content.size(), packet_size));
+        const ssize_t written = sftp_write(file, content.data(), size);
+        if (written <= 0) {
+            const int code = failure_code(sftp);
+            sftp_close(file);
+            return code;
+        }
+        content = content.sliced(written);
+    }
+    return sftp_close(file) == SSH_OK ? SSH_FX_OK : failure_code(sftp);
+}
+
+/// The server hands the line to its shell, which must take each word as it is.
+QByteArray shell_line(QStringList words)
+{
+    for (QString& word : words)
+        word = '\'' + word.replace('\'', R"('\'')") + '\'';
+    return words.join(' ').toUtf8();
+}
+
+} // namespace
+
+SftpSession::SftpSession(const ServerAccount& account, const QString& host_key) : ssh_(ssh_new(), hang_up)
+{
+    connect(account);
+    check_host_key(host_key);
+    if (ssh_userauth_password(ssh_.get(), nullptr, account.password.toUtf8().constData()) != SSH_AUTH_SUCCESS)
+        throw network_error("Authentication failed.");
+}
+
+void SftpSession::connect(const ServerAccount& account)
+{
+    const QUrl url("sftp://" + checked_host(account.host));
+    const int port = url.port(22);
+    const long timeout = silence_limit().count();
+    const bool read_users_configuration = false;
+    const int no_delay = 1;
+
+    const auto set = [&](ssh_options_e option, const void* value) {
+        if (ssh_options_set(ssh_.get(), option, value) != SSH_OK)
+            throw network_error(reason());
+    };
+    set(SSH_OPTIONS_PROCESS_CONFIG, &read_users_configuration);
+    set(SSH_OPTIONS_HOST, url.host().toUtf8().constData());
+    set(SSH_OPTIONS_PORT, &port);
+    set(SSH_OPTIONS_USER, account.login.toUtf8().constData());
+    set(SSH_OPTIONS_TIMEOUT, &timeout);
+    set(SSH_OPTIONS_NODELAY, &no_delay);
+    // The fingerprint is that of the RSA key, whichever others the server has.
+    set(SSH_OPTIONS_HOSTKEYS, "rsa-sha2-512,rsa-sha2-256,ssh-rsa");
+    if (ssh_connect(ssh_.get()) != SSH_OK)
+        throw network_error(reason());
+}
+
+void SftpSession::check_host_key(const QString& host_key) const
+{
+    const QString shown = fingerprint(ssh_.get());
+    if (shown.isEmpty() || !same_ignoring_case(shown, trim(host_key).section(' ', -1)))
+        throw network_error(fmt("The server's host key %1 is not the one expected.", shown));
+}
+
+int SftpSession::put(QByteArrayView content, const QString& remote_name)
+{
+    const auto sftp = owned(sftp_new(ssh_.get()), sftp_free);
+    if (!sftp || sftp_init(sftp.get()) != SSH_OK)
+        return SSH_FX_NO_CONNECTION;
+
+    const QByteArray name = remote_name.toUtf8();
+    const QByteArray partial = name + ".filepart";
+    if (const int code = write_whole(sftp.get(), partial.constData(), content))
+        return code;
+    const bool renamed = sftp_rename(sftp.get(), partial.constData(), name.constData()) == SSH_OK;
+    return renamed ? SSH_FX_OK : failure_code(sftp.get());
+}
+
+int SftpSession::call(const QStringList& words)
+{
+    const auto channel = owned(ssh_channel_new(ssh_.get()), ssh_channel_free);
+    if (!channel || ssh_channel_open_session(channel.get()) != SSH_OK
+        || ssh_channel_request_exec(channel.get(), shell_line(words).constData()) != SSH_OK)
+        throw network_error(reason());
+    return ssh_channel_get_exit_status(channel.get());
+}
+
+QString SftpSession::reason() const
+{
+    return QString::fromUtf8(ssh_get_error(ssh_.get()));
+}
+
+} // namespace tw

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/net/network.h"
+
+#include <QStringList>
+
+#include <memory>
+
+struct ssh_session_struct;
+
+namespace tw {
+
+/// A login on an SSH server. It lies here, not among the platform layers, so that only the tool links libssh.
+class SftpSession {
+public:
+    /// The host key reads "ssh-rsa 2048 " and the MD5 fingerprint in pairs. Throws unless the server shows
+    /// that key, before the password is sent, or if it refuses the login.
+    SftpSession(const ServerAccount& account, const QString& host_key);
+
+    /// Stores the content in the account's home folder, where the name appears only once the file is whole.
+    /// Returns the protocol's status code, 0 for success.
+    int put(QByteArrayView content, const QString& remote_name);
+    /// Runs a program on the server and returns its exit status.
+    int call(const QStringList& words);
+    /// What last went wrong.
+    QString reason() const;
+
+private:
+    void connect(const ServerAccount& account);
+    void check_host_key(const QString& host_key) const;
+
+    std::unique_ptr<ssh_session_struct, void (*)(ssh_session_struct*)> ssh_;
+};
+
+} // namespace tw
