@@ -56,11 +56,18 @@ void add_sample_notice(Table& notices);
 /// Open exclusively under the file's base name, without a tag. No file means one in the temp folder.
 Table build_a16(const Path& file);
 Table build_a17(const Path& file = {});
-/// In the table folder, with the tag on the item identity, and closed again.
-void a16nam_to_tab(const QString& name);
-void a17nam_to_tab(const QString& name);
+/// With the tag on the item identity, and closed again.
+void a16nam_to_tab(const QString& name, const Path& folder = get_table_folder());
+void a17nam_to_tab(const QString& name, const Path& folder = get_table_folder());
 /// Builds the product-range table, with its tag, when the file is missing.
 Table open_or_build_a17(const Path& file, Access access);
+
+/// The notice's item table in the order of its tag `item`, on its first row. Fails when the table is missing
+/// or unreadable, or belongs to another notice.
+Result<Table> open_notice_items(const Fields& notice, Access access = Access::shared);
+
+/// Throws when the table is open, here or in another process. One that is missing or damaged is not.
+void require_closed(const Path& table);
 
 /// Marks the current notice deleted and erases its tables. When one of them is in use, nothing changes.
 Completion purge_sol_notice(Table& notices);

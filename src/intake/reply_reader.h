@@ -2,8 +2,7 @@
 
 #include "core/completion.h"
 #include "platform/table/table.h"
-
-#include <chrono>
+#include "transfer/http_download.h"
 
 // The query service answers with one table as text:
 //
@@ -25,6 +24,6 @@ Result<Table> tarnwick_query_result_to_view(QByteArrayView reply);
 Result<Table> tarnwick_url_to_view(const QString& url);
 
 /// A whole page, one character for each byte. The text of a failure leaves out the address's query part.
-Result<QString> url_to_string(const QString& url, std::optional<std::chrono::milliseconds> time_limit = {});
+Result<QString> url_to_string(const QString& url, std::chrono::seconds limit = default_download_limit);
 
 } // namespace tw
