@@ -1,8 +1,10 @@
 #include "core/operations.h"
 
+#include "core/command_scripts.h"
 #include "core/error_trap.h"
 #include "core/interpreter.h"
 #include "core/key_store.h"
+#include "core/logging.h"
 #include "core/start_parameters.h"
 #include "core/start_up.h"
 #include "core/table_access.h"
@@ -59,6 +61,43 @@ void add_run_operations(Operations& operations)
     operations.add("get_sys_nodeid", get_sys_nodeid);
     operations.add("prompt_to_recover",
         [](Value, Value, const QDateTime& time, Any, Any, Any, Any, Any) { return prompt_to_recover(time); });
+}
+
+void add_script_operations(Operations& operations)
+{
+    // The only form that a script can name is the one that runs it, `pub_form_object`.
+    operations.add(
+        "process_cmd_filename", [](const Path& script, std::optional<bool> display, const Any& form) {
+            return process_cmd_filename(
+                script, display.value_or(false), form ? calling_form() : StatusSink());
+        });
+    operations.add("tws_script_function", [](Any, std::optional<bool> display) {
+        return tws_script_function(calling_form(), display.value_or(false));
+    });
+    operations.add("display_comp_form", [](Value, int code, const QString& text) {
+        if (const StatusSink form = calling_form())
+            form(code, text);
+    });
+}
+
+void add_log_operations(Operations& operations)
+{
+    for (const auto& [name, log] : {std::pair("add_log", &add_log),
+             {"add_installed_sw_exception_log", &add_installed_sw_exception_log}}) {
+        operations.add(
+            name, [log = log](QString operation, int number, QString kind, QString text, Any, Any) {
+                log(operation, number, kind, text);
+                return 0;
+            });
+    }
+    operations.add("add_txt_log", [](int handle, const QString& text, std::optional<bool> with_time) {
+        add_txt_log(handle, text, with_time.value_or(false));
+        return 0;
+    });
+    operations.add("add_errlogs_message", [](const QString& text, const Any& operation, const Any& kind) {
+        add_errlogs_message(text, text_or(operation), text_or(kind, "error"));
+        return 0;
+    });
 }
 
 void add_key_store_operations(Operations& operations)
@@ -163,6 +202,8 @@ void add_table_operations(Operations& operations)
 void add_core_operations(Operations& operations)
 {
     add_run_operations(operations);
+    add_script_operations(operations);
+    add_log_operations(operations);
     add_key_store_operations(operations);
     add_name_operations(operations);
     add_opening_operations(operations);

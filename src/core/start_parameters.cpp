@@ -1,12 +1,10 @@
 #include "core/start_parameters.h"
 
+#include "core/command_scripts.h"
 #include "core/error_trap.h"
 #include "core/interpreter.h"
-#include "platform/base/code_page.h"
 #include "platform/base/dialogs.h"
-#include "platform/base/files.h"
 
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 
 namespace tw {
@@ -14,17 +12,6 @@ namespace {
 
 /// What goes beyond this length counts as the next line.
 constexpr int longest_line = 250;
-
-QStringList lines_of(const QByteArray& content)
-{
-    static const QRegularExpression line_end("[\r\n]");
-    QStringList lines;
-    for (const QString& line : from_code_page(content).split(line_end)) {
-        for (qsizetype start = 0; start < line.size(); start += longest_line)
-            lines << line.mid(start, longest_line);
-    }
-    return lines;
-}
 
 /// Empty for a line that is skipped.
 QString statement_in(const QString& line)
@@ -51,14 +38,14 @@ void run_statement(const QString& statement)
 
 Completion lparms(const Path& file)
 {
-    QByteArray content;
-    if (!tolerate([&] { content = read_file(file); })) {
+    QStringList lines;
+    if (!tolerate([&] { lines = script_lines(file, longest_line); })) {
         const Completion failure = fail("Can't open '%1'.", trim_right(file.text()));
         tell("process_trnbox_parm_file", failure.text());
         return failure;
     }
     const QScopedValueRollback lowered(pub.pub_trap_error_flag, false);
-    for (const QString& line : lines_of(content)) {
+    for (const QString& line : lines) {
         if (interpreter().has_quit)
             break;
         if (const QString statement = statement_in(line); !is_blank(statement))

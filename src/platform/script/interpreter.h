@@ -14,9 +14,13 @@ public:
     /// A failure throws an `Error` that carries the statement.
     void run(const QString& statement);
     Value evaluate(const QString& expression);
+    Value evaluate(const Expression& expression);
     /// Makes each row of the selected table that the clause takes current in turn, and visits it. A visit
     /// that returns false ends the scan. The table is selected again after each visit.
     void scan(const QString& clause, const std::function<bool()>& visit);
+
+    /// The open table of that alias, or the selected one for no alias. Throws when there is none.
+    Table table(const QString& alias = {}) const;
 
     /// The table that table statements work on; not open when there is none.
     Table selected;

@@ -33,6 +33,11 @@ void Operations::keep_open(const Table& table)
     tables_.push_back(table);
 }
 
+bool Operations::keeps_open(const Table& table) const
+{
+    return std::ranges::any_of(tables_, [&](const Table& kept) { return kept.is_same_as(table); });
+}
+
 void Operations::insert(const QString& name, Operation operation)
 {
     operations_.insert_or_assign(lower(name), std::move(operation));

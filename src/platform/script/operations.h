@@ -33,6 +33,7 @@ public:
 
     /// Holds the table for scripts, which know it only by its alias.
     void keep_open(const Table& table);
+    bool keeps_open(const Table& table) const;
 
 private:
     struct Operation {

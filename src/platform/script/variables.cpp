@@ -26,4 +26,15 @@ void Variables::set(const QString& name, const Value& value)
         own_.insert_or_assign(lower(name), value);
 }
 
+QString cell_name(const QString& array, std::span<const Value> subscripts)
+{
+    QStringList numbers;
+    for (const Value& subscript : subscripts) {
+        if (subscript.kind() != Value::Kind::number)
+            return {};
+        numbers << subscript.number().truncated().to_string();
+    }
+    return fmt("%1(%2)", array, numbers.join(','));
+}
+
 } // namespace tw

@@ -3,6 +3,7 @@
 #include "platform/script/script_type.h"
 
 #include <map>
+#include <span>
 
 namespace tw {
 
@@ -34,5 +35,8 @@ private:
     std::map<QString, Binding> bound_;
     std::map<QString, Value> own_;
 };
+
+/// "pub_comp(1,2)"; empty unless all of the subscripts are numbers.
+QString cell_name(const QString& array, std::span<const Value> subscripts);
 
 } // namespace tw

@@ -1,0 +1,15 @@
+#include "platform/base/passwords.h"
+
+#include <QRegularExpression>
+
+namespace tw {
+
+QString without_passwords(QString text)
+{
+    // A value in braces may hold semicolons. A quote ends no value, since a password may hold one.
+    static const QRegularExpression password(R"(\b((?:pwd|password)\s*=)\s*(?:\{(?:[^}]|\}\})*\})?[^;]*)",
+        QRegularExpression::CaseInsensitiveOption);
+    return text.replace(password, "\\1***");
+}
+
+} // namespace tw
