@@ -2,6 +2,7 @@
 
 import logging
 import os
+import shlex
 import socket
 
 import paramiko
@@ -19,6 +20,12 @@ class Login(paramiko.ServerInterface):
 
     def check_channel_request(self, kind, channel):
         return paramiko.OPEN_SUCCEEDED
+
+    def check_channel_exec_request(self, channel, command):
+        """Runs nothing: it only takes note of the words that a shell would see."""
+        self.sandbox.note_request("sftp", "exec " + "|".join(shlex.split(command.decode())))
+        channel.send_exit_status(0)
+        return True
 
 
 class Upload(paramiko.SFTPHandle):

@@ -11,6 +11,7 @@ void record(int code, const QString& text)
 {
     pub.pub_comp.code = code;
     pub.pub_comp.text = text;
+    pub.pub_comp.text_for_code.reset();
 }
 
 } // namespace

@@ -20,7 +20,15 @@ namespace {
 
 void bind_program_variables(Variables& variables)
 {
-    variables.bind("pub_comp(1,1)", pub.pub_comp.code);
+    variables.bind(
+        "pub_comp(1,1)",
+        [] {
+            return pub.pub_comp.text_for_code ? Value(*pub.pub_comp.text_for_code) : Value(pub.pub_comp.code);
+        },
+        [](const Value& code) {
+            pub.pub_comp.code = code.integer();
+            pub.pub_comp.text_for_code.reset();
+        });
     variables.bind("pub_comp(1,2)", pub.pub_comp.text);
     variables.bind("pub_comp(1,3)", pub.pub_comp.extra);
 

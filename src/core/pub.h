@@ -15,6 +15,8 @@ struct ProgramVariables {
         QString text;
         /// A further result, which only some operations set.
         Value extra;
+        /// What scripts read in place of the code after `get_tarnwick_query_parms`, until the next outcome.
+        std::optional<QString> text_for_code;
     } pub_comp;
     /// Raised while a step runs whose failure is tolerated.
     bool pub_trap_error_flag = false;

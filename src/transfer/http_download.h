@@ -21,7 +21,7 @@ Completion http_get_urlmon(const QString& url, const Path& file);
 /// The "DOS Window" method: through the TEAR program in that folder. After a failure there is no file.
 Completion tear_download(
     const QString& url, const Path& file, const Path& tear_folder, std::chrono::seconds limit);
-/// Through a downloader that is handed a parameter file and watched until the page appears.
+/// Through a second downloader, whose parameter file names the address and the output.
 Completion http_get_page(
     const QString& url, const Path& file, std::chrono::seconds limit = default_download_limit);
 

@@ -1,0 +1,72 @@
+#include "transfer/ftp_upload.h"
+
+#include "core/file_utilities.h"
+#include "core/key_store.h"
+#include "core/outside_programs.h"
+#include "core/pub.h"
+#include "core/temporary_names.h"
+#include "platform/base/files.h"
+#include "transfer/upload_script.h"
+
+namespace tw {
+namespace {
+
+constexpr int least_seconds = 60;
+
+UploadScript create_script(
+    const ServerAccount& account, const Path& file, const QString& remote_name, const Path& listing)
+{
+    const QString remote = quote_argument(remote_name);
+    const QString passing = unique_name();
+    const QStringList lines{
+        "user " + quote_argument(account.login),
+        account.password,
+        "binary",
+        "hash",
+        fmt("mdelete %1 %2", remote, passing),
+        fmt("put  %1 %2", quote_argument(file.resolved()), passing),
+        fmt("rename %1 %2", passing, remote),
+        "ls * " + listing.name(),
+        "bye",
+    };
+    return {lines, "\r\n"};
+}
+
+bool is_confirmed_upload(const ServerAccount& account, const Path& file, const QString& remote_name)
+{
+    const Path listing = pub.pub_default_location / (seq_no_to_dta_name(get_session_seq_no()) + ".txt");
+    const UploadScript script = create_script(account, file, remote_name, listing);
+    erase_file(listing);
+
+    const QString command_line =
+        fmt("ftp -n -i -s:%1 %2", quote_argument(script.path().text()), quote_argument(account.host));
+    if (!run_application(
+            command_line, upload_time_limit(file_name_to_size(file), least_seconds), listing.folder()))
+        return false;
+    if (!listing.exists()
+        || !QString::fromUtf8(read_file(listing)).contains(remote_name, Qt::CaseInsensitive))
+        return false;
+    tolerate([&] { erase_file(listing); });
+    return true;
+}
+
+} // namespace
+
+Completion nftp_to_tarnwick_url(
+    const QString& host, const Path& folder, const QString& file_name, const QString& remote_name)
+{
+    const ServerAccount account{host, getkey("tarnwick_ftp_login"), getkey("tarnwick_ftp_password")};
+    if (!ftp_put(account, Path(trim(folder.text())) / trim(file_name), remote_name))
+        return fail("Unable to FTP %1 to Tarnwick Corp Server %2", file_name, host);
+    return succeed("%1 FTPed to Tarnwick Corp Server.", file_name);
+}
+
+bool ftp_put(const ServerAccount& account, const Path& file, const QString& remote_name)
+{
+    const QString name = is_blank(remote_name) ? file.name() : trim(remote_name);
+    bool confirmed = false;
+    tolerate([&] { confirmed = is_confirmed_upload(account, file, name); });
+    return confirmed;
+}
+
+} // namespace tw

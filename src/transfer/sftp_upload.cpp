@@ -1,0 +1,113 @@
+#include "transfer/sftp_upload.h"
+
+#include "core/file_utilities.h"
+#include "core/key_store.h"
+#include "core/machine_facts.h"
+#include "core/outside_programs.h"
+#include "core/pub.h"
+#include "core/temporary_names.h"
+#include "platform/base/files.h"
+#include "transfer/upload_script.h"
+
+namespace tw {
+namespace {
+
+constexpr int least_seconds = 90;
+
+/// One thing for the console to do, and how to tell from its log whether it did.
+struct Errand {
+    /// What every text about it begins with.
+    QString title;
+    QStringList commands;
+    /// The log's words for its beginning; the next status code is its outcome.
+    QString start_in_log;
+    int seconds = least_seconds;
+};
+
+QString escaped(const QString& text)
+{
+    return QString::fromLatin1(text.toUtf8().toPercentEncoding());
+}
+
+QStringList script_lines(const SftpServer& server, const QStringList& commands)
+{
+    const auto& [host, login, password] = server.account;
+    const QString open = fmt("open sftp://%1:%2@%3 -hostkey=%4", escaped(login), escaped(password),
+        checked_host(host), quote_argument(server.host_key));
+    return QStringList{"option batch abort", "option confirm off", open} << commands << "exit";
+}
+
+Completion judge(const Errand& errand, const QString& log)
+{
+    const qsizetype start = log.indexOf(errand.start_in_log, 0, Qt::CaseInsensitive);
+    if (start < 0)
+        return fail("%1 failed - log A: %2", errand.title, log);
+
+    const QString label = "status code: ";
+    const qsizetype status = log.indexOf(label, start + errand.start_in_log.size(), Qt::CaseInsensitive);
+    const QStringView number = status < 0 ? QStringView() : QStringView(log).mid(status + label.size());
+    if (number.isEmpty() || number.front() < '0' || number.front() > '9')
+        return fail("%1 failed - log B: %2", errand.title, log);
+    if (const Decimal code = Decimal::leading(number); !code.is_zero())
+        return fail("%1 failed - log C (%2):%3", errand.title, code, log);
+    return succeed("%1 succeeded.", errand.title);
+}
+
+Completion run_console(const SftpServer& server, const Errand& errand)
+{
+    const UploadScript script(script_lines(server, errand.commands), {});
+    const Path log = client_path(".txt", "idnotp");
+    const QString command_line =
+        fmt("%1 /script=%2 /log=%3", quote_argument(server.program_folder + "winscp.com"),
+            quote_argument(script.path().text()), quote_argument(log.resolved()));
+    if (const Completion run = run_application(command_line, errand.seconds, pub.pub_default_location); !run)
+        return fail("%1 failed - %2", errand.title, run.text());
+    return judge(errand, log.exists() ? QString::fromUtf8(read_file(log)) : QString());
+}
+
+} // namespace
+
+Completion sftp_to_tarnwick_url(const Path& folder, const QString& file_name, const QString& remote_name)
+{
+    const WorkFile copy(folder / remote_name);
+    if (const Completion copied = copy_file_wait_retry(folder / file_name, copy.path(), true); !copied)
+        return copied;
+    const ServerAccount account{
+        trim(getkey("tarnwick_sftp_host")), getkey("tarnwick_sftp_login"), getkey("tarnwick_sftp_password")};
+    return upload_file({get_program_folder(), account, getkey("tarnwick_sftp_host_key")}, copy.path());
+}
+
+Completion upload_file(const SftpServer& server, const Path& file, const QString& options)
+{
+    const QString mode = options.contains("ascii", Qt::CaseInsensitive) ? "ascii" : "binary";
+    return or_failure([&] {
+        const Errand upload{fmt("'%1' SFTP upload to %2", file, server.account.host),
+            {"option transfer " + mode, "put " + quote_argument(file.resolved())},
+            fmt("Copying \"%1\" to remote directory started", file.resolved()),
+            upload_time_limit(file_name_to_size(file), least_seconds)};
+        return run_console(server, upload);
+    });
+}
+
+Completion add_account(const SftpServer& server, const QString& login, const QString& password)
+{
+    return or_failure([&] {
+        const Errand creation{fmt("Adding the account '%1' to %2", login, server.account.host),
+            {fmt("call ./add_account %1 %2", quote_argument(login), quote_argument(password))},
+            "Calling \"./add_account\" started"};
+        return run_console(server, creation);
+    });
+}
+
+Completion sftp_function(const QString& operation, const QStringList& arguments)
+{
+    const auto argument = [&](int place) { return arguments.value(place); };
+    const SftpServer server{argument(0), {argument(1), argument(3), argument(4)}, argument(2)};
+    if (operation == "upload_file")
+        return upload_file(server, argument(5), argument(6));
+    if (operation == "add_account")
+        return add_account(server, argument(5), argument(6));
+    return fail("Unknown sftp_function '%1'.", operation);
+}
+
+} // namespace tw
