@@ -5,21 +5,15 @@
 #include "core/interpreter.h"
 #include "core/key_store.h"
 #include "core/logging.h"
+#include "core/loose_arguments.h"
 #include "core/start_parameters.h"
 #include "core/start_up.h"
 #include "core/table_access.h"
 #include "core/temporary_names.h"
+#include "core/utility_operations.h"
 
 namespace tw {
 namespace {
-
-/// An argument that may be left out or be of any kind.
-using Any = std::optional<Value>;
-
-QString text_or(const Any& argument, const QString& otherwise = {})
-{
-    return argument && argument->kind() == Value::Kind::text ? argument->text() : otherwise;
-}
 
 Access access_of(const Any& word)
 {
@@ -208,6 +202,7 @@ void add_core_operations(Operations& operations)
     add_name_operations(operations);
     add_opening_operations(operations);
     add_table_operations(operations);
+    add_utility_operations(operations);
 }
 
 } // namespace tw

@@ -5,6 +5,7 @@
 #include "platform/base/path.h"
 #include "platform/base/text.h"
 #include "tool/transfer_tools.h"
+#include "tool/zip_programs.h"
 
 #include <QCoreApplication>
 
@@ -26,6 +27,10 @@ const std::vector<Tool> tools{
     {"getpage", tw::run_getpage},
     {"ftp", tw::run_ftp},
     {"winscp", tw::run_sftp_console},
+    {"wzzip", tw::run_zipper},
+    {"wzunzip", tw::run_unzipper},
+    {"pkzip", tw::run_zipper},
+    {"pkunzip", tw::run_unzipper},
 };
 
 int complain(const QString& text)

@@ -1,6 +1,8 @@
 #include "transfer/operations.h"
 
+#include "core/loose_arguments.h"
 #include "core/pub.h"
+#include "transfer/compression_operations.h"
 #include "transfer/email.h"
 #include "transfer/ftp_upload.h"
 #include "transfer/http_download.h"
@@ -11,14 +13,6 @@
 
 namespace tw {
 namespace {
-
-/// An argument that may be left out or be of any kind.
-using Any = std::optional<Value>;
-
-QString text_of(const Any& argument)
-{
-    return argument && argument->kind() == Value::Kind::text ? argument->text() : QString();
-}
 
 std::chrono::seconds limit_of(const Any& seconds)
 {
@@ -66,23 +60,23 @@ void add_upload_operations(Operations& operations)
         });
     operations.add("ftp_put",
         [](QString host, QString user, QString password, QString folder, QString name, const Any& remote) {
-            return ftp_put({host, user, password}, Path(trim(folder)) / trim(name), text_of(remote));
+            return ftp_put({host, user, password}, Path(trim(folder)) / trim(name), text_or(remote));
         });
     operations.add("upload_file",
         [](QString folder, QString host, QString user, QString password, QString key, Path file,
             Any options) {
-            return upload_file({folder, {host, user, password}, key}, file, text_of(options));
+            return upload_file({folder, {host, user, password}, key}, file, text_or(options));
         });
     operations.add_untyped("sftp_function", [](std::span<const Value> values) {
         QStringList texts;
         for (const Value& value : values)
-            texts << text_of(value);
+            texts << text_or(value);
         return sftp_function(texts.value(0), texts.mid(1)).code();
     });
     // The message type, and the attachment's type and id, mean nothing to this edition.
     operations.add(
         "upload_to_zestor", [](QString type, Path file, Any name, Any, Any subject, Any text, Any, Any) {
-            return upload_to_zestor(type, file, {text_of(name), text_of(subject), text_of(text)});
+            return upload_to_zestor(type, file, {text_or(name), text_or(subject), text_or(text)});
         });
     operations.add(
         "caj_to_upload", [](Value, const Table& requests, Any) { return caj_to_upload(requests); });
@@ -95,21 +89,21 @@ void add_email_operations(Operations& operations)
 {
     const auto sender = [](auto send) {
         return [send](QString subject, QString to, QString text, Table list, Any, Any, Any from, Any) {
-            return send({subject, to, text, list, text_of(from)});
+            return send({subject, to, text, list, text_or(from)});
         };
     };
-    operations.add("build_ccv", [](const Any& file) { return build_ccv(text_of(file)); });
+    operations.add("build_ccv", [](const Any& file) { return build_ccv(text_or(file)); });
     operations.add("send_email_mapi", sender(send_email_mapi));
     operations.add("send_email_outlook_redemption", sender(send_email_outlook_redemption));
     operations.add("send_email_via_client_sw",
         [](QString way, QString subject, QString to, QString text, Table list, Any, Any, Any from, Any) {
-            return send_email_via_client_sw(way, {subject, to, text, list, text_of(from)});
+            return send_email_via_client_sw(way, {subject, to, text, list, text_or(from)});
         });
     operations.add("send_email_smtp",
         [](QString subject, QString to, QString text, Table list, Any, Any, Any from, Any, Any host,
             Any login, Any password) {
             return send_email_smtp(
-                {subject, to, text, list, text_of(from)}, text_of(host), text_of(login), text_of(password));
+                {subject, to, text, list, text_or(from)}, text_or(host), text_or(login), text_or(password));
         });
 }
 
@@ -121,6 +115,7 @@ void add_transfer_operations(Operations& operations)
     add_address_operations(operations);
     add_upload_operations(operations);
     add_email_operations(operations);
+    add_compression_operations(operations);
 }
 
 } // namespace tw

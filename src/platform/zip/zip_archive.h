@@ -37,6 +37,10 @@ struct ZipSource {
 /// Writes a new archive, which replaces any old one only when it is complete and synced.
 void pack_zip(const Path& archive, const std::vector<ZipSource>& sources, const QString& password = {});
 
+/// Adds members after those of an archive, or makes it; one of the same name is replaced where it stands.
+/// A failure leaves the archive as it was.
+void add_to_zip(const Path& archive, const std::vector<ZipSource>& sources);
+
 /// The files of a folder and its sub-folders, for `pack_zip`. Links are left out.
 std::vector<ZipSource> zip_sources(const Path& folder, StoredFolders folders = StoredFolders::keep);
 

@@ -18,14 +18,14 @@ QByteArray empty_archive()
     return QByteArray("PK\5\6") + QByteArray(18, '\0');
 }
 
-bool add_member(zip_t* zip, const ZipSource& source, const QString& password)
+bool add_member(zip_t* zip, const ZipSource& source, const QString& password, zip_flags_t flags)
 {
     zip_source_t* content =
         zip_source_file(zip, QFile::encodeName(source.file.resolved()).constData(), 0, -1);
     if (!content)
         return false;
     const QString name = source.name.isEmpty() ? source.file.name() : source.name;
-    const zip_int64_t index = zip_file_add(zip, name.toUtf8().constData(), content, ZIP_FL_ENC_GUESS);
+    const zip_int64_t index = zip_file_add(zip, name.toUtf8().constData(), content, ZIP_FL_ENC_GUESS | flags);
     if (index < 0) {
         zip_source_free(content);
         return false;
@@ -36,11 +36,10 @@ bool add_member(zip_t* zip, const ZipSource& source, const QString& password)
         || zip_file_set_encryption(zip, index, ZIP_EM_AES_256, password.toUtf8().constData()) == 0;
 }
 
-void write_members(
-    const Path& file, const Path& archive, const std::vector<ZipSource>& sources, const QString& password)
+void write_members(ZipHandle zip, const Path& archive, const std::vector<ZipSource>& sources,
+    const QString& password, zip_flags_t flags = 0)
 {
-    ZipHandle zip = open_zip(file, ZIP_CREATE | ZIP_TRUNCATE);
-    const auto add = [&](const ZipSource& source) { return add_member(zip.get(), source, password); };
+    const auto add = [&](const ZipSource& source) { return add_member(zip.get(), source, password, flags); };
     if (!std::ranges::all_of(sources, add) || zip_close(zip.get()) != 0) {
         throw Error(ErrorNumber::file_failure,
             fmt("Cannot write archive '%1': %2.", archive, zip_strerror(zip.get())));
@@ -60,8 +59,18 @@ void pack_zip(const Path& archive, const std::vector<ZipSource>& sources, const 
     if (sources.empty())
         replacement.write(empty_archive());
     else
-        write_members(replacement.path(), archive, sources, password);
+        write_members(open_zip(replacement.path(), ZIP_CREATE | ZIP_TRUNCATE), archive, sources, password);
     replacement.commit();
+}
+
+void add_to_zip(const Path& archive, const std::vector<ZipSource>& sources)
+{
+    if (!archive.exists())
+        return pack_zip(archive, sources);
+    // libzip writes the new archive beside the old one and renames it, but syncs nothing.
+    write_members(open_zip(archive, 0), archive, sources, {}, ZIP_FL_OVERWRITE);
+    file_system().open(archive, OpenMode::update)->sync();
+    file_system().sync_folder(archive.folder());
 }
 
 std::vector<ZipSource> zip_sources(const Path& folder, StoredFolders folders)

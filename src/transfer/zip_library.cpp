@@ -1,0 +1,68 @@
+#include "core/file_utilities.h"
+#include "platform/base/files.h"
+#include "platform/zip/zip_archive.h"
+#include "transfer/compression_tools.h"
+
+namespace tw {
+namespace {
+
+/// Throws when one of them cannot be read.
+std::vector<ZipSource> readable_sources(const Path& folder, bool flat)
+{
+    std::vector<ZipSource> sources = zip_sources(folder);
+    if (flat)
+        std::erase_if(sources, [](const ZipSource& source) { return source.name.contains('/'); });
+    for (const ZipSource& source : sources)
+        file_system().open(source.file, OpenMode::read);
+    return sources;
+}
+
+} // namespace
+
+Completion cannot_decompress(const Path& archive, const Path& folder, const QString& tool)
+{
+    return fail("Can't decompress '%1' to '%2' via %3.", archive, folder, tool);
+}
+
+bool clear_archive(const Path& archive)
+{
+    if (!is_locked_file(archive))
+        tolerate([&] { erase_file(archive); });
+    return !archive.exists();
+}
+
+Completion zip_library_unzip_file(const Path& archive, const Path& folder, bool flat, const QString& password)
+{
+    if (!archive.exists())
+        return fail("ZIP file '%1' doesn't exist.", archive);
+    const Attempt unpacked = tolerate([&] {
+        test_zip(archive, password);
+        unpack_zip(archive, folder, flat ? StoredFolders::drop : StoredFolders::keep, password);
+    });
+    if (!unpacked)
+        return cannot_decompress(archive, folder, zip_library_name);
+    return succeed("%1 decompressed via %2.", archive, zip_library_name);
+}
+
+Completion zip_library_zip_folder(const Path& folder, const Path& archive, bool flat, const QString& password)
+{
+    if (!folder.is_folder())
+        return fail("ZIP from folder '%1' doesn't exist.", folder);
+    if (!clear_archive(archive))
+        return fail("ZIP to file '%1' already exists.", archive);
+    if (!tolerate([&] { const Replacement trial(archive); }))
+        return fail("Can't create ZIP to file '%1'.", archive);
+    std::vector<ZipSource> sources;
+    if (!tolerate([&] { sources = readable_sources(folder, flat); }))
+        return fail("Can't ZIP folder '%1'.", folder);
+    if (!tolerate([&] { pack_zip(archive, sources, password); }))
+        return fail("Can't compress '%1' to '%2' via %3.", folder, archive, zip_library_name);
+    return succeed("%1 compressed via %2.", archive, zip_library_name);
+}
+
+Completion is_zip_library_installed()
+{
+    return succeed("%1 is operational.", zip_library_name);
+}
+
+} // namespace tw
