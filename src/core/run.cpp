@@ -34,7 +34,7 @@ void enter_program_folder(const Path& folder)
 
 bool take_program_folder()
 {
-    const Path name = pub.pub_default_location / "mxs_twx.txt";
+    const Path name = pub.pub_default_location / marker_name;
     auto file = file_system().open(name, name.exists() ? OpenMode::update : OpenMode::create);
     const bool taken = file->try_lock(File::Lock::exclusive);
     pub.pub_mxs_handle = taken ? 1 : -1;

@@ -6,6 +6,8 @@
 // One run of the program: its folder, its hold on that folder, and its end.
 namespace tw {
 
+inline const QString marker_name = "mxs_twx.txt";
+
 /// Sets the folders in `pub` from the program folder, and makes that the current folder.
 void enter_program_folder(const Path& folder);
 

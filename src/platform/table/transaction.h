@@ -23,6 +23,8 @@ private:
     bool finished_ = false;
 };
 
+inline const QString journal_name = "tables.jnl";
+
 /// Keeps the journal in that folder from now on, after undoing whatever a crash left in it.
 /// Call it before opening tables, and only in the one process that owns the folder.
 void open_journal(const Path& folder);

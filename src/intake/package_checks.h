@@ -1,0 +1,20 @@
+#pragma once
+
+#include "intake/package_files.h"
+
+// A package arrives unsigned, so nothing in it is trusted. Names are relative to the program folder.
+namespace tw {
+
+[[noreturn]] void refuse_release_file(const QString& name);
+
+/// Throws when the name leaves the program folder, leads through a link, or would replace the user's data.
+void require_allowed(const QString& name);
+/// The same for a new notice's table, which moreover must not be one that the import itself depends on.
+void require_allowed(const ArrivingTable& table);
+
+/// Whether the file begins like a program: an ELF, MZ or "#!" file.
+bool begins_like_a_program(const Path& file);
+/// Whether that content, under that name, would be run or would take the place of something that is.
+bool is_code(const QString& name, const Path& content);
+
+} // namespace tw
