@@ -65,6 +65,7 @@ public:
     Value stored(ColumnKey column) const;
 
 protected:
+    friend class Opening;
     static constexpr int current_record = -1;
 
     Fields() = default;

@@ -61,6 +61,7 @@ public:
 private:
     friend class Table;
     int record_at(int place) const { return records_ ? (*records_)[place] : place + 1; }
+    bool is_shown(int place) const;
 
     std::shared_ptr<Opening> opening_;
     /// Null for storage order.
@@ -165,7 +166,8 @@ public:
     Row append(const Values& values = {});
     /// Appends the source's rows that pass, in its order, by column name.
     void append_from(const Table& source, const RowTest& test = {});
-    /// These three rewrite the files and put them in place by rename. They need the only opening.
+    /// These three rewrite the files and put them in place by rename. They need the only opening,
+    /// and no open transaction may have changed the table.
     void pack();
     void add_columns(const Layout& columns);
     void drop_column(const QString& name);
@@ -184,6 +186,10 @@ public:
     [[nodiscard]] std::shared_ptr<void> watch(std::function<void()> changed) const;
 
     explicit Table(std::shared_ptr<Opening> opening) : Fields(std::move(opening), current_record) {}
+
+private:
+    /// Storage order when there is no list.
+    Rows rows_of(std::shared_ptr<const std::vector<int>> records) const;
 };
 
 /// The open table of that alias, in any letter case; a handle that is not open when there is none.

@@ -7,7 +7,8 @@ namespace tw {
 /// Makes the writes to stored tables in its scope all or nothing, through a crash or a full disk: without
 /// `commit` they are undone. A write outside any transaction is one of its own. Transactions nest; an inner
 /// one that is not committed undoes only its own writes. Work tables and cursors take no part, but a view's
-/// stored rows go back with their tables. Keep none open across a dialog or a transfer.
+/// stored rows go back with their tables: their changes are pending again. Keep none open across a dialog or
+/// a transfer.
 class Transaction {
 public:
     Transaction();

@@ -16,6 +16,7 @@ public:
 
     Values() = default;
     Values(std::initializer_list<Entry> entries) : entries_(entries) {}
+    static Values from(std::vector<Entry> entries);
 
     /// Adds the value, or replaces the one of that name.
     Values& set(const QString& name, Value value);
