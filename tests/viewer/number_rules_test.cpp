@@ -1,5 +1,6 @@
 #include "support/testing.h"
 #include "viewer/agencies.h"
+#include "viewer/idpo_rules.h"
 #include "viewer/solicitation_numbers.h"
 #include "viewer/stock_numbers.h"
 
@@ -58,6 +59,34 @@ TEST(Agencies, OldCodesLeadToTheirCentreAndItsHost)
     EXPECT_EQ(agency_to_web_host("DIBBS2  "), "DIBBS2");
     EXPECT_EQ(agency_to_web_host("DIBBS"), "");
     EXPECT_EQ(adj_agc("DSCP"), "DISC");
+}
+
+TEST(IdpoRules, EachAgencyHasItsOwnSigns)
+{
+    const struct {
+        QString agency, sol_no, request;
+        int quantity;
+        bool is_idpo;
+    } cases[] = {
+        {"DESC", "SP0920-26-T-0001", "IQC26001", 1, true},
+        {"DSCC", "SP0920-26-T-0001", "IQC26001", 2, false},
+        {"DCSC", "SP0920-26-T-0001", "IQC26001", 1, false},
+        {"DSCR", "SP0440-26-T-0001", "GQC26001", 1, true},
+        {"DSCR", "SP0440-26-T-0001", "R206001", 500, true},
+        {"DSCR", "SP0440-26-T-0001", "R216001", 500, false},
+        {"DISC", "SP0540-26-T-0001", "IQI26001", 1, true},
+        {"DISC", "SP0599-26-U-0001", "YPI26001", 9, true},
+        {"DIBBS2", "SPE7M1-26-U-A001", "0012345", 9, true},
+        {"DIBBS2", "SPE7M1-26-U-0001", "0012345", 9, false},
+        {"DSCC", "SP0700-26-R-0001", "", 9, true},
+        {"DSCC", "SP0700-26-R-0001", "YPC26001", 9, false},
+        {"DSCC", "SP0700-26-T-0001", "", 9, false},
+        {"", "", "", 0, false},
+    };
+    for (const auto& [agency, sol_no, request, quantity, is_idpo] : cases) {
+        EXPECT_EQ(sol_parms_to_idpo_flag(agency, sol_no, request, quantity), is_idpo)
+            << qPrintable(agency + ' ' + sol_no + ' ' + request);
+    }
 }
 
 } // namespace tw::test
