@@ -18,7 +18,7 @@ struct ProgramHooks {
     /// Called when `pub_twk_db1` exists.
     std::function<void()> open_contract_database;
     std::function<Path()> get_table_folder;
-    std::function<void()> tarnwick_client_hostname_setup;
+    std::function<Completion()> tarnwick_client_hostname_setup;
     std::function<Completion()> process_unzipped_release;
     std::function<Table()> open_qta;
     std::function<Table()> open_qtb;

@@ -16,13 +16,6 @@
 namespace tw {
 namespace {
 
-template <typename Hook>
-void if_connected(const Hook& hook)
-{
-    if (hook)
-        hook();
-}
-
 bool has_service_screen()
 {
     return pub.pub_main_form == "service_sol";
@@ -50,7 +43,8 @@ Completion open_settings()
     if (program_hooks.get_table_folder)
         make_folder_if_possible(program_hooks.get_table_folder());
     pub.pub_comspec_ok = !getkey("pub_comspec_ok").startsWith('F');
-    if_connected(program_hooks.tarnwick_client_hostname_setup);
+    if (program_hooks.tarnwick_client_hostname_setup)
+        static_cast<void>(program_hooks.tarnwick_client_hostname_setup());
     return succeed({});
 }
 
@@ -164,8 +158,8 @@ int tw2_main(bool development)
 Result<QString> start_up()
 {
     prepare_folders();
-    if (pub.pub_twk_db1.is_file())
-        if_connected(program_hooks.open_contract_database);
+    if (program_hooks.open_contract_database && pub.pub_twk_db1.is_file())
+        program_hooks.open_contract_database();
     if (Completion settings = open_settings(); !settings)
         return settings;
     if (Completion parameters = run_start_parameters(); !parameters)

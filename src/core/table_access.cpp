@@ -40,8 +40,8 @@ Table open_tab(const Path& file, Access access)
 QString format_open_command(const Path& file, Access access, const QString& alias)
 {
     note_started("format_open_command");
-    return fmt("USE \"%1\" IN 0 ALIAS %2 %3", file, or_session_name(alias),
-        access == Access::exclusive ? "EXCLUSIVE" : "SHARED AGAIN");
+    return fmt("USE \"%1\" ALIAS %2 %3", file, or_session_name(alias),
+        access == Access::exclusive ? "EXCLUSIVE" : "SHARED");
 }
 
 bool close_view(Table table)

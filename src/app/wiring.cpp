@@ -1,0 +1,46 @@
+#include "app/wiring.h"
+
+#include "core/interpreter.h"
+#include "core/operations.h"
+#include "core/program_hooks.h"
+#include "intake/notice_store.h"
+#include "intake/operations.h"
+#include "intake/release_processing.h"
+#include "quotes/operations.h"
+#include "quotes/quote_tables.h"
+#include "transfer/maker_addresses.h"
+#include "transfer/operations.h"
+#include "viewer/operations.h"
+
+namespace tw {
+namespace {
+
+void connect_program_hooks()
+{
+    program_hooks.get_table_folder = get_table_folder;
+    program_hooks.tarnwick_client_hostname_setup = tarnwick_client_hostname_setup;
+    program_hooks.process_unzipped_release = process_unzipped_release;
+    program_hooks.open_qta = open_qta;
+    program_hooks.open_qtb = open_qtb;
+}
+
+void offer_operations()
+{
+    reset_interpreter();
+    Operations& operations = interpreter().operations;
+    add_core_operations(operations);
+    add_transfer_operations(operations);
+    add_intake_operations(operations);
+    add_viewer_operations(operations);
+    add_quotes_operations(operations);
+}
+
+} // namespace
+
+void wire_program()
+{
+    connect_program_hooks();
+    offer_operations();
+}
+
+} // namespace tw
