@@ -8,6 +8,7 @@
 #include "intake/release_processing.h"
 #include "quotes/operations.h"
 #include "quotes/quote_tables.h"
+#include "transfer/compression.h"
 #include "transfer/maker_addresses.h"
 #include "transfer/operations.h"
 #include "viewer/operations.h"
@@ -40,6 +41,7 @@ void offer_operations()
 void wire_program()
 {
     connect_program_hooks();
+    connect_compression_probes();
     offer_operations();
 }
 
