@@ -3,9 +3,8 @@
 #include "core/program_hooks.h"
 #include "core/pub.h"
 #include "platform/base/file_system.h"
+#include "platform/system/machine.h"
 #include "platform/table/transaction.h"
-
-#include <QDir>
 
 namespace tw {
 namespace {
@@ -18,8 +17,7 @@ std::optional<int> exit_code_of_run;
 void enter_program_folder(const Path& folder)
 {
     const Path location = Path(folder.resolved()).folder_text();
-    if (!QDir::setCurrent(location.text()))
-        throw Error(ErrorNumber::file_failure, fmt("Cannot enter the folder '%1'.", location));
+    set_current_folder(location);
 
     // There are no drive letters here, so the folder is the whole of the location.
     pub.pub_default_drive.clear();

@@ -4,6 +4,7 @@
 #include "core/pub.h"
 #include "support/scripted_dialogs.h"
 #include "support/testing.h"
+#include "support/unsynced_file_system.h"
 
 namespace tw::test {
 
@@ -22,6 +23,9 @@ protected:
     /// `folder / "notices.dbf"`
     TempFolder folder;
     ScriptedDialogs dialogs;
+
+private:
+    UnsyncedFileSystem unsynced_;
 };
 
 } // namespace tw::test
