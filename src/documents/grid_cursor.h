@@ -12,6 +12,9 @@ struct ShownColumn {
     QString source;
 };
 
+/// Connected by the application. A query that fails is left there for whoever looks into it.
+inline std::function<void(const QString& text)> put_on_clipboard;
+
 /// A cursor of what a grid shows: its bound columns, given in display order and named after their captions,
 /// and the rows of its table in their current order.
 Result<Table> grid_to_cursor(const Table& table, const std::vector<ShownColumn>& columns);
