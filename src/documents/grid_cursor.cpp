@@ -115,7 +115,8 @@ Result<QString> view_to_index_expression(const Table& table)
 {
     if (table.order().isEmpty())
         return QString();
-    return {table.order_key(), succeed(table.direction() == Direction::ascending ? "ASCENDING" : "DESCENDING")};
+    return {
+        table.order_key(), succeed(table.direction() == Direction::ascending ? "ASCENDING" : "DESCENDING")};
 }
 
 } // namespace tw

@@ -23,7 +23,8 @@ void add_spreadsheet_operations(Operations& operations)
     });
     operations.add("view_to_excel_ver5", view_to_excel_ver5);
     operations.add("excel_filename_to_xls_version_filename", excel_filename_to_xls_version_filename);
-    operations.add("view_to_index_expression", [] { return view_to_index_expression(interpreter().table()); });
+    operations.add(
+        "view_to_index_expression", [] { return view_to_index_expression(interpreter().table()); });
 }
 
 void add_printing_operations(Operations& operations)

@@ -15,9 +15,9 @@ void add_to_queue(const Table& table, const Path& layout, PrintRequest request)
 {
     const Path file = client_path(".dbf");
     const int rows = view_to_table(table, file).record_count();
-    request.queue.append({{"tabnam_cw7", file.text()}, {"frmnam_cw7", layout.text()},
-        {"prnnam_cw7", request.printer}, {"rowcnt_cw7", rows}, {"setupf_cw7", request.printer_prompt},
-        {"prevwf_cw7", request.preview}});
+    request.queue.append(
+        {{"tabnam_cw7", file.text()}, {"frmnam_cw7", layout.text()}, {"prnnam_cw7", request.printer},
+            {"rowcnt_cw7", rows}, {"setupf_cw7", request.printer_prompt}, {"prevwf_cw7", request.preview}});
 }
 
 Completion failed_run(const Error& error, bool was_preview)

@@ -9,6 +9,7 @@ namespace tw {
 namespace {
 
 constexpr int most_files = 1001;
+constexpr int medium_row_limit = 65'534;
 
 /// 0 when the component is not installed.
 Decimal spreadsheet_version()
@@ -31,7 +32,7 @@ int row_limit(bool fast)
 {
     if (spreadsheet_version() >= 14)
         return 999'999;
-    return fast || is_xlsx_allowed() ? 65'534 : 16'383;
+    return fast || is_xlsx_allowed() ? medium_row_limit : 16'383;
 }
 
 Completion failed_export(const Path& file)
@@ -91,15 +92,21 @@ Completion view_to_excel(const Table& table, const Path& file, bool blank_for_ze
     if (const Attempt creation = tolerate([] { require_component(spreadsheet_component); }); !creation)
         return fail("Can't create object '%1': %2", spreadsheet_component, creation.message());
 
-    const auto write = is_xlsx_allowed() ? write_xlsx : write_excel_5;
-    if (!tolerate([&] { write(Worksheet(table, blank_for_zero), target); }))
+    const Attempt save = tolerate([&] {
+        const Worksheet sheet(table, blank_for_zero);
+        if (is_xlsx_allowed())
+            write_xlsx(sheet, target);
+        else
+            write_excel_5(sheet, target);
+    });
+    if (!save)
         return failed_export(target);
     return started("view_to_excel");
 }
 
 Completion view_to_excel_ver5(const Table& table, const Path& file)
 {
-    if (!tolerate([&] { write_excel_5(Worksheet(table), file); }))
+    if (!tolerate([&] { write_excel_5(Worksheet(table), file, medium_row_limit + 1); }))
         return failed_export(file);
     return succeed("Excel file '%1' has been exported.", file);
 }

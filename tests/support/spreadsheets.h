@@ -9,7 +9,8 @@ inline QStringList spreadsheet_rows(const Path& file)
 {
     const QStringList as_text{"-T", "Gnumeric_stf:stf_assistant", "-O",
         "separator=| quoting-mode=never eol=unix format=preserve charset=UTF-8"};
-    return output_of("ssconvert", as_text + QStringList{file.resolved(), "fd://1"}).split('\n', Qt::SkipEmptyParts);
+    return output_of("ssconvert", as_text + QStringList{file.resolved(), "fd://1"})
+        .split('\n', Qt::SkipEmptyParts);
 }
 
 } // namespace tw::test

@@ -8,7 +8,8 @@
 
 namespace tw::test {
 
-/// Stands in for the printers, the print dialog and the preview while it lives, and keeps what they were given.
+/// Stands in for the printers, the print dialog and the preview while it lives, and keeps what they were
+/// given.
 class TestPrinters : public PrintService {
 public:
     struct Job {

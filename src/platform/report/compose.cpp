@@ -9,7 +9,9 @@ constexpr double short_band = 160;
 /// Walks the groups and rows of a report and hands their bands to the paginator.
 class Composer {
 public:
-    Composer(const ReportLayout& layout, const ReportData& data) : layout_(layout), data_(data), setter_(data) {}
+    Composer(const ReportLayout& layout, const ReportData& data) : layout_(layout), data_(data), setter_(data)
+    {
+    }
 
     std::vector<Marks> pages()
     {

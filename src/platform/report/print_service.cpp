@@ -32,8 +32,8 @@ void set_up(QPrinter& device, const Printout& printout, const QString& printer)
 void paint_pages(const Printout& printout, QPrinter& device)
 {
     const QSizeF paper = device.paperRect(QPrinter::Point).size();
-    const double scale
-        = std::min({1.0, paper.width() / printout.paper.width(), paper.height() / printout.paper.height()});
+    const double scale =
+        std::min({1.0, paper.width() / printout.paper.width(), paper.height() / printout.paper.height()});
     if (scale < least_scale)
         throw Error(ErrorNumber::bad_layout, "Band is too large to fit on the printer's page.");
 

@@ -28,7 +28,8 @@ constexpr size_t short_row = 4;
 
 bool is_number(const QString& text)
 {
-    return std::ranges::all_of(text, [](QChar c) { return c.isDigit() || QStringView(u"$,.-()%").contains(c); });
+    return std::ranges::all_of(
+        text, [](QChar c) { return c.isDigit() || QStringView(u"$,.-()%").contains(c); });
 }
 
 void add_shading(Slice& slice, const Cell& cell, int ordinal, bool is_last)
@@ -107,7 +108,8 @@ Slices RowSetter::set_row(const BandRow& row, const PlaceScope& scope)
         for (const Cell& cell : row.cells)
             add_rules(slice, cell, line == 0, is_last);
         // Neither the first nor the last line of a text stands alone on a page.
-        slice.keep_with_next = is_last ? row.style.keep : lines <= short_row || line == 0 || line + 2 == lines;
+        slice.keep_with_next =
+            is_last ? row.style.keep : lines <= short_row || line == 0 || line + 2 == lines;
         slices.push_back(std::move(slice));
     }
     slices.front().gap = row.style.space;

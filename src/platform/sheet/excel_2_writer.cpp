@@ -42,12 +42,14 @@ QByteArray declarations(const Worksheet& sheet)
     for (const char* picture : {"General", date_picture})
         records += record(type::picture, Packed().short_text(picture));
     for (const Look& look : looks)
-        records += record(type::cell_format, Packed().word(look.font).byte(look.picture).byte(look.alignment));
+        records +=
+            record(type::cell_format, Packed().word(look.font).byte(look.picture).byte(look.alignment));
     for (int column = 0; column < sheet.column_count(); ++column) {
-        records += record(
-            type::column_width, Packed().byte(column).byte(column).word(sheet.width(column) * character_width));
+        records += record(type::column_width,
+            Packed().byte(column).byte(column).word(sheet.width(column) * character_width));
     }
-    return records + record(type::dimensions, Packed().words({0, sheet.row_count(), 0, sheet.column_count()}));
+    return records
+        + record(type::dimensions, Packed().words({0, sheet.row_count(), 0, sheet.column_count()}));
 }
 
 QByteArray cell_record(const Worksheet::Cell& cell)
@@ -63,10 +65,12 @@ QByteArray cell_record(const Worksheet::Cell& cell)
     return record(type::number, body.real(cell.number()));
 }
 
-/// Values, not formulas; grid lines, headers, frozen panes and zeros; from the first cell, in the usual colour.
+/// Values, not formulas; grid lines, headers, frozen panes and zeros; from the first cell, in the usual
+/// colour.
 QByteArray window_record()
 {
-    return record(type::window, Packed().byte(0).byte(1).byte(1).byte(1).byte(1).words({0, 0}).byte(1).zeros(4));
+    return record(
+        type::window, Packed().byte(0).byte(1).byte(1).byte(1).byte(1).words({0, 0}).byte(1).zeros(4));
 }
 
 } // namespace

@@ -7,9 +7,6 @@ namespace {
 
 using namespace sheet;
 
-/// What a row number holds. Excel 5.0 itself shows the first 16,384 rows, its successors all of them.
-constexpr int most_rows = 65'535;
-
 namespace type {
 enum : int {
     font = 0x0031,
@@ -95,7 +92,8 @@ QByteArray sheet_opening(const Worksheet& sheet)
         const int width = sheet.width(column) * character_width;
         records += record(type::column, Packed().words({column, column, width, first_cell_format, 0, 0}));
     }
-    return records + record(type::dimensions, Packed().words({0, sheet.row_count(), 0, sheet.column_count(), 0}));
+    return records
+        + record(type::dimensions, Packed().words({0, sheet.row_count(), 0, sheet.column_count(), 0}));
 }
 
 QByteArray cell_record(const Worksheet::Cell& cell)
@@ -120,7 +118,7 @@ QByteArray sheet_ending()
 
 } // namespace
 
-void write_excel_5(const Worksheet& sheet, const Path& file)
+void write_excel_5(const Worksheet& sheet, const Path& file, int most_rows)
 {
     sheet.require_at_most(most_rows, most_excel_columns);
     CompoundFile out(file, "Book");

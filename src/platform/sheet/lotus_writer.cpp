@@ -13,7 +13,15 @@ constexpr int longest_label = 239;
 constexpr int widest_column = 72;
 
 namespace type {
-enum : int { begin = 0x00, end = 0x01, range = 0x06, window = 0x07, width = 0x08, number = 0x0E, label = 0x0F };
+enum : int {
+    begin = 0x00,
+    end = 0x01,
+    range = 0x06,
+    window = 0x07,
+    width = 0x08,
+    number = 0x0E,
+    label = 0x0F
+};
 } // namespace type
 
 // A cell's format byte.
@@ -55,7 +63,8 @@ QByteArray declarations(const Worksheet& sheet, const Dialect& dialect)
     if (dialect.window_size > 0)
         records += window_record(dialect.window_size);
     for (int column = 0; column < sheet.column_count(); ++column)
-        records += record(type::width, Packed().word(column).byte(std::min(sheet.width(column), widest_column)));
+        records +=
+            record(type::width, Packed().word(column).byte(std::min(sheet.width(column), widest_column)));
     return records;
 }
 
@@ -63,7 +72,8 @@ QByteArray label_of(const QString& text)
 {
     QByteArray label = to_code_page(text.left(longest_label));
     // Bytes below the blank end a label or shift it to another character set.
-    std::ranges::replace_if(label, [](uchar byte) { return byte < ' '; }, ' ');
+    std::ranges::replace_if(
+        label, [](uchar byte) { return byte < ' '; }, ' ');
     // The apostrophe aligns it to the left.
     return '\'' + label + '\0';
 }

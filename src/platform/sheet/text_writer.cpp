@@ -28,7 +28,8 @@ QString delimited_field(const Value& value, const Column& column)
 QString fixed_field(const Value& value, const Column& column)
 {
     const auto number = [&](int width) {
-        return value.is_null() ? QString(width, ' ') : value.number().in_field(width, value.number().decimals());
+        return value.is_null() ? QString(width, ' ')
+                               : value.number().in_field(width, value.number().decimals());
     };
     switch (column.type) {
     case ColumnType::text: return pad_right(on_one_line(value.text()), column.width);

@@ -11,7 +11,8 @@ inline constexpr char spreadsheet_component[] = "Excel.Application";
 void register_spreadsheet_component();
 
 void write_xlsx(const Worksheet& sheet, const Path& file);
-void write_excel_5(const Worksheet& sheet, const Path& file);
+/// The format has room for 65,535 rows, but not every reader shows more than Excel 5.0 itself did.
+void write_excel_5(const Worksheet& sheet, const Path& file, int most_rows = 16'384);
 void write_excel_2(const Worksheet& sheet, const Path& file);
 
 enum class LotusRelease { one_two_three_1a, one_two_three_2, symphony_1_0, symphony_1_1 };

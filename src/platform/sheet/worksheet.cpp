@@ -86,7 +86,8 @@ void Worksheet::for_each_cell(const std::function<void(const Cell&)>& visit) con
 void Worksheet::require_at_most(int rows, int columns) const
 {
     if (row_count() > rows || column_count() > columns)
-        throw Error(ErrorNumber::overflow, fmt("The format holds only %1 rows of %2 columns.", rows, columns));
+        throw Error(
+            ErrorNumber::overflow, fmt("The format holds only %1 rows of %2 columns.", rows, columns));
 }
 
 } // namespace tw

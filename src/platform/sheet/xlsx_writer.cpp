@@ -72,7 +72,8 @@ private:
         const auto& [row, column, value] = cell;
         if (value.kind() == Value::Kind::text) {
             const QByteArray text = value.text().left(longest_text).replace(QChar(0), ' ').toUtf8();
-            return worksheet_write_string(page_, row, column, text.constData(), row == 0 ? heading_ : nullptr);
+            return worksheet_write_string(
+                page_, row, column, text.constData(), row == 0 ? heading_ : nullptr);
         }
         if (value.kind() == Value::Kind::flag)
             return worksheet_write_boolean(page_, row, column, value.flag(), nullptr);

@@ -128,6 +128,14 @@ Direction Table::direction() const
     return opening().direction();
 }
 
+QString Table::order_key() const
+{
+    if (order().isEmpty())
+        return {};
+    const Tag& tag = opening().data().indexes().tag(order());
+    return tag.key.isEmpty() ? tag.name : tag.key;
+}
+
 bool Table::go_top()
 {
     return opening().move_to(opening().first());

@@ -119,6 +119,8 @@ public:
     /// In lower case; empty for storage order.
     QString order() const;
     Direction direction() const;
+    /// The key expression of the order in force; empty for storage order.
+    QString order_key() const;
 
     // The current row. These follow the order in force, and return whether a row is current afterwards.
 

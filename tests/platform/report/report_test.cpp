@@ -1,5 +1,6 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "support/locations.h"
 #include "support/test_printers.h"
 #include "support/testing.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 class Reports : public testing::Test {
 protected:
-    void add(int invoice, const QString& description, int qty = 1, Decimal price = 1, const QString& notes = {})
+    void add(
+        int invoice, const QString& description, int qty = 1, Decimal price = 1, const QString& notes = {})
     {
         lines.append({{"invoice_no", invoice}, {"description", description}, {"qty", qty}, {"price", price},
             {"notes", notes}});
@@ -22,7 +24,8 @@ protected:
     Report report(const QString& layout) const
     {
         write_file(folder / "trial.layout", layout.toUtf8());
-        return {folder / "trial.layout", lines, {{"company", "Acme Supply"}, {"street", "1 Mill Rd"}, {"fax", ""}}};
+        return {folder / "trial.layout", lines,
+            {{"company", "Acme Supply"}, {"street", "1 Mill Rd"}, {"fax", ""}}};
     }
 
     QStringList pages(const QString& layout) const
@@ -119,7 +122,8 @@ TEST_F(Reports, FieldsConditionsAndBlankLines)
         {"detail\n always: Name | {description}", "Name  Bolt\nName  Nut\nName"},
         {"detail\n if description = 'a:b' OR qty = 2: {'x|y}'}", "x|y}"},
         {"detail\n : {qty}\n  | [bold if price > 1] dear", "5  dear\n5\n2"},
-        {"group g = invoice_no\ntotal once = qty per g\ntotal all = qty\nreport header\n : {once} {all}", "7 12"},
+        {"group g = invoice_no\ntotal once = qty per g\ntotal all = qty\nreport header\n : {once} {all}",
+            "7 12"},
         {"columns narrow = 30 right\nreport header\n narrow: ${price * 1000000:2}", "$1,234,500,000.00"},
     };
     for (const auto& [layout, text] : cases)

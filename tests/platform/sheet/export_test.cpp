@@ -31,15 +31,18 @@ protected:
 
     static Table numbers(int rows, int text_width)
     {
-        Table table = Table::cursor({column::integer("n"), column::text("filler", text_width)});
+        Table table = Table::cursor(
+            {column::integer("n"), column::text("a", text_width), column::text("b", text_width)});
+        const QString filler(text_width, 'x');
         for (int n = 1; n <= rows; ++n)
-            table.append({{"n", n}, {"filler", QString(text_width, 'x')}});
+            table.append({{"n", n}, {"a", filler}, {"b", filler}});
         return table;
     }
 
     TempFolder folder;
-    Table items = Table::cursor({column::text("part", 8), column::integer("qty"),
-        column::number("price", 7, 2).or_null(), column::date("due"), column::flag("chosen"), column::memo("note")});
+    Table items = Table::cursor(
+        {column::text("part", 8), column::integer("qty"), column::number("price", 7, 2).or_null(),
+            column::date("due"), column::flag("chosen"), column::memo("note")});
 };
 
 TEST_F(Export, ExcelFilesHoldTypedCellsAndTextStaysText)
@@ -55,12 +58,13 @@ TEST_F(Export, ExcelFilesHoldTypedCellsAndTextStaysText)
 TEST_F(Export, LotusFilesNameTheirRelease)
 {
     items.find([](const Fields& row) { return row.text("part").startsWith('5'); })->mark_deleted();
-    for (const auto& [format, opening] :
-        {std::pair{wks, "000002000404"}, {wrk, "000002000504"}, {wk1, "000002000604"}, {wr1, "000002000604"}}) {
+    for (const auto& [format, opening] : {std::pair{wks, "000002000404"}, {wrk, "000002000504"},
+             {wk1, "000002000604"}, {wr1, "000002000604"}}) {
         const Path file = exported(format);
         EXPECT_EQ(read_file(file).left(6).toHex(), opening);
         EXPECT_THAT(spreadsheet_rows(file),
-            ElementsAre("PART|QTY|PRICE|DUE|CHOSEN|NOTE", "00123|70000|12.5|10-Mar-26|1|", "=1+1|−3|0||0|second"))
+            ElementsAre(
+                "PART|QTY|PRICE|DUE|CHOSEN|NOTE", "00123|70000|12.5|10-Mar-26|1|", "=1+1|−3|0||0|second"))
             << opening;
     }
 }
@@ -79,9 +83,10 @@ TEST_F(Export, TextFormats)
 
 TEST_F(Export, TablesOfBothVersions)
 {
-    const QString dump = "import dbfread, sys\n"
-                         "t = dbfread.DBF(sys.argv[1])\n"
-                         "print(hex(t.header.dbversion), *[(r['PART'], r['QTY'], r['NOTE'] or '') for r in t], end='')";
+    const QString dump =
+        "import dbfread, sys\n"
+        "t = dbfread.DBF(sys.argv[1])\n"
+        "print(hex(t.header.dbversion), *[(r['PART'], r['QTY'], r['NOTE'] or '') for r in t], end='')";
     const QString rows = " ('00123', 70000, '') ('5\" café', 0, '') ('=1+1', -3, 'second')";
     EXPECT_EQ(python(dump, {exported(dbf).resolved()}), "0x30" + rows);
     EXPECT_EQ(python(dump, {exported(fox2x).resolved()}), "0xf5" + rows);
@@ -90,16 +95,17 @@ TEST_F(Export, TablesOfBothVersions)
 
 TEST_F(Export, AWorkbookOfMoreSectorsThanItsHeaderLists)
 {
-    export_table(numbers(28'000, 250), folder / "large.xls", xl5);
+    export_table(numbers(14'000, 250), folder / "large.xls", xl5);
     const QStringList rows = spreadsheet_rows(folder / "large.xls");
-    ASSERT_EQ(rows.size(), 28'001);
-    EXPECT_EQ(rows.back(), "28000|" + QString(250, 'x'));
+    ASSERT_EQ(rows.size(), 14'001);
+    EXPECT_EQ(rows.back(), "14000" + ('|' + QString(250, 'x')).repeated(2));
 }
 
 TEST_F(Export, TooManyRowsFailInsteadOfBeingLost)
 {
     export_table(numbers(2047, 1), folder / "full.wks", wks);
-    EXPECT_EQ(error_of([&] { export_table(numbers(2048, 1), folder / "full.wks", wks); }), ErrorNumber::overflow);
+    EXPECT_EQ(
+        error_of([&] { export_table(numbers(2048, 1), folder / "full.wks", wks); }), ErrorNumber::overflow);
     EXPECT_EQ(spreadsheet_rows(folder / "full.wks").size(), 2048);
 }
 
