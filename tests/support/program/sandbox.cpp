@@ -72,6 +72,11 @@ void Sandbox::set_fault(const QString& server, Fault fault, const QString& piece
         write_with_folder(file, (faults.text(fault) + ' ' + piece).toUtf8());
 }
 
+void Sandbox::trust_certificate() const
+{
+    qputenv("SSL_CERT_FILE", (folder_ / "certificate.pem").resolved().toUtf8());
+}
+
 void Sandbox::stop()
 {
     process_.closeWriteChannel();
@@ -99,6 +104,14 @@ std::vector<ReceivedMail> Sandbox::mails() const
             mails.push_back(read_mail(entry.path));
     }
     return mails;
+}
+
+QByteArray every_byte(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int place = 0; place < size; ++place)
+        bytes[place] = static_cast<char>(place + place / 251);
+    return bytes;
 }
 
 } // namespace tw::test

@@ -47,6 +47,8 @@ public:
     void serve(const QString& path, const QByteArray& content, const QString& site = "web");
     /// From now on the server misbehaves, for the requests whose line holds the piece.
     void set_fault(const QString& server, Fault fault, const QString& piece = {});
+    /// With the option "tls=yes": from now on the program takes the servers' certificate.
+    void trust_certificate() const;
     /// Ends the servers, so that connections are refused. What they kept can still be read.
     void stop();
 
@@ -61,5 +63,14 @@ private:
     QProcess process_;
     QMap<QString, QString> settings_;
 };
+
+/// While it lives, a stalled connection counts as dead after two seconds.
+struct ShortSilenceLimit {
+    ShortSilenceLimit() { qputenv("TARNWICK_SILENCE_LIMIT", "2"); }
+    ~ShortSilenceLimit() { qunsetenv("TARNWICK_SILENCE_LIMIT"); }
+};
+
+/// Content that shows any conversion or loss on the way: all 256 bytes, in no short cycle.
+QByteArray every_byte(int size);
 
 } // namespace tw::test

@@ -1,0 +1,134 @@
+#include "platform/base/files.h"
+#include "platform/net/mail_session.h"
+#include "platform/system/components.h"
+#include "support/program/program_folder.h"
+#include "support/program/sandbox.h"
+#include "transfer/email.h"
+
+#include <QFile>
+
+namespace tw::test {
+namespace {
+
+class Mail : public ProgramFolder {
+protected:
+    explicit Mail(const QStringList& options = {}) : sandbox({"smtp"}, options)
+    {
+        sandbox.store_settings();
+        write_file(file, content);
+    }
+
+    /// What each way says, in the order MAPI, Outlook, SMTP, when all must fail.
+    QStringList failures(const Email& message)
+    {
+        QStringList texts;
+        for (const QString& way : email_ways.texts()) {
+            const Completion sent = send_email_via_client_sw(way, message);
+            EXPECT_EQ(sent.code(), 1) << way.toStdString();
+            EXPECT_FALSE(sent.text().contains("p@s:w"));
+            texts << sent.text();
+        }
+        return texts;
+    }
+
+    Sandbox sandbox;
+    const Path file = folder / "on, disk.twz";
+    const QByteArray content = every_byte(100'000) + "\r\n.\r\n";
+    Email email{"Quotes", "quotes@tarnwick.invalid", "", one_attachment("a1 \"é\".twz", file)};
+};
+
+TEST_F(Mail, EveryWayDeliversTheFileByteForByte)
+{
+    email.subject = "Devis n° 7 — für die Behörde, with a tail that needs several encoded words";
+    putkey("email_x01", "ann@acme.invalid");
+    for (const auto& [way, text, name] : {std::tuple{"MAPI", " ", "a1 \"é\".twz"},
+             {"Outlook Redemption", " ", "a1 \"é\".twz"}, {"SMTP", "", "on, disk.twz"}}) {
+        ASSERT_THAT(send_email_via_client_sw(way, email), completes(0, fmt("eMail was sent via '%1'.", way)));
+        const ReceivedMail mail = sandbox.mails().back();
+        EXPECT_EQ(mail.sender, "ann@acme.invalid");
+        EXPECT_EQ(mail.recipients, QStringList{email.recipient});
+        EXPECT_EQ(mail.subject, email.subject);
+        EXPECT_EQ(mail.text, text);
+        EXPECT_EQ(mail.attachments.keys(), QStringList{name});
+        EXPECT_TRUE(mail.attachments.value(name) == content);
+    }
+    EXPECT_THAT(send_email_via_client_sw("", email), completes(1, "Unknown eMail client software ''."));
+    EXPECT_EQ(sandbox.mails().size(), 3u);
+}
+
+TEST_F(Mail, EachWayReportsAServerThatFails)
+{
+    putkey("email_server_password", "wrong");
+    EXPECT_EQ(failures(email), (QStringList{"Unable to login to MAPI profile.", "Send via Redemption: Login denied. ",
+        "SMTP mail failed 'Login denied'."}));
+
+    sandbox.store_settings();
+    const ShortSilenceLimit limit;
+    for (const Fault fault : {Fault::refuse, Fault::cut, Fault::stall}) {
+        sandbox.set_fault("smtp", fault);
+        EXPECT_THAT(failures(email), testing::ElementsAre(contains("Unable to send MAPI message-"),
+            contains("Send via Redemption: "), contains("SMTP mail failed '")));
+    }
+    EXPECT_TRUE(sandbox.mails().empty());
+}
+
+TEST_F(Mail, NothingIsSentWithAnUnfitHeaderOrWithoutItsFile)
+{
+    EXPECT_THAT(failures({"Hi\r\nBcc: x@y.invalid", email.recipient}),
+        testing::ElementsAre(contains("Unable to send MAPI message-"), contains("Set Redemption message subject: "),
+            contains("TarnwickMail send of '' failed: ")));
+    for (const char* recipient : {"", "a@b.invalid, c@d.invalid", "a@b.invalid>\r\nRCPT TO:<c@d", "-oQ@b"})
+        EXPECT_THAT(failures({"Hi", recipient}).at(1), contains("Set Redemption recipient: "));
+
+    erase_file(file);
+    EXPECT_THAT(failures(email), testing::ElementsAre(contains("Unable to send MAPI message-"),
+        contains("Add Redemption attachment: "), contains(fmt("TarnwickMail attach of '%1' failed: ", file))));
+    EXPECT_TRUE(sandbox.mails().empty());
+}
+
+TEST_F(Mail, OnlyOneOutlookVersionTriesAgain)
+{
+    sandbox.set_fault("smtp", Fault::refuse);
+    register_component(mail_component::outlook, "9.0.0.2711");
+    EXPECT_THAT(send_email_outlook_redemption(email).text(), contains(". Outlook 9.0.0.2711 send failed: "));
+    unregister_component(mail_component::safe_mail_item);
+    EXPECT_THAT(send_email_outlook_redemption(email), completes(1, "Can't create object 'Redemption.SafeMailItem'."));
+}
+
+TEST_F(Mail, WithoutAServerItGoesThroughSendmail)
+{
+    const Path sendmail = folder / "sendmail";
+    write_file(sendmail, "#!/bin/sh\necho \"$@\" >arguments; cat >message; test ! -e broken\n");
+    QFile::setPermissions(sendmail.resolved(), QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray search_path = qgetenv("PATH");
+    qputenv("PATH", folder.path().resolved().toUtf8() + ':' + search_path);
+    putkey("email_server", "");
+
+    EXPECT_TRUE(send_email_mapi(email));
+    EXPECT_EQ(read_file(folder / "arguments"), "-i -f sales@supplier.invalid quotes@tarnwick.invalid\n");
+    EXPECT_EQ(python(R"(import email, sys
+attachment = email.message_from_binary_file(open("message", "rb")).get_payload()[1]
+print(attachment.get_payload(decode=True) == open(sys.argv[1], "rb").read()))", {file.resolved()}), "True\n");
+
+    write_file(folder / "broken", {});
+    EXPECT_THAT(send_email_mapi(email), completes(1, "Unable to send MAPI message-sendmail failed with status 1"));
+    qputenv("PATH", search_path);
+}
+
+class SecureMail : public Mail {
+protected:
+    SecureMail() : Mail({"tls=yes"}) {}
+};
+
+TEST_F(SecureMail, ThePasswordGoesOnlyToAServerWithATrustedCertificate)
+{
+    EXPECT_THAT(failures(email).last(), contains("certificate"));
+    EXPECT_TRUE(sandbox.requests("smtp").isEmpty());
+
+    sandbox.trust_certificate();
+    EXPECT_TRUE(send_email_mapi(email));
+    EXPECT_EQ(sandbox.requests("smtp"), (QStringList{"AUTH sales@supplier.invalid over TLS", "DATA quotes@tarnwick.invalid"}));
+}
+
+} // namespace
+} // namespace tw::test
