@@ -86,7 +86,7 @@ def converse(transport, key, login):
 def start(sandbox):
     account = Account.invent("upload")
     key = paramiko.RSAKey.generate(2048)
-    logging.getLogger("paramiko").addHandler(logging.NullHandler())
+    logging.getLogger("paramiko").setLevel(logging.CRITICAL)
     listener = socket.create_server((HOST, 0))
     in_background(serve, listener, key, Login(sandbox, account))
 

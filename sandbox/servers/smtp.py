@@ -65,7 +65,7 @@ def start(sandbox):
 
         context = tls_context(sandbox)
     # On loopback a login needs no TLS, and the library need not say otherwise.
-    logging.getLogger("mail.log").addHandler(logging.NullHandler())
+    logging.getLogger("mail.log").setLevel(logging.CRITICAL)
     warnings.filterwarnings("ignore", module="aiosmtpd")
 
     def session():

@@ -6,6 +6,7 @@
 #include "intake/notice_store.h"
 #include "intake/operations.h"
 #include "intake/release_processing.h"
+#include "platform/net/mail_session.h"
 #include "quotes/operations.h"
 #include "quotes/quote_tables.h"
 #include "transfer/compression.h"
@@ -40,6 +41,7 @@ void offer_operations()
 
 void wire_program()
 {
+    register_mail_components();
     connect_program_hooks();
     connect_compression_probes();
     offer_operations();

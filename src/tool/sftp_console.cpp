@@ -10,6 +10,10 @@
 namespace tw {
 namespace {
 
+/// What the protocol's status codes mean, from 0 on.
+const QStringList status_words{"Success", "End of file", "No such file", "Permission denied", "Failure",
+    "Bad message", "No connection", "Connection lost", "Operation unsupported"};
+
 /// From "sftp://login:password@host", with the login and the password escaped.
 ServerAccount account_in(const QString& url)
 {
@@ -61,7 +65,7 @@ private:
             content.replace("\r\n", "\n");
         log(fmt("Copying \"%1\" to remote directory started.", file));
         const int code = session_->put(content, file.name());
-        log(fmt("Status code: %1, %2", code, code == 0 ? "Success" : session_->reason()));
+        log(fmt("Status code: %1, %2", code, status_words.value(code, "Failure")));
         return code == 0;
     }
 

@@ -4,9 +4,12 @@
 
 #include <QUrl>
 
+#include <csignal>
 #include <fcntl.h>
 #include <libssh/libssh.h>
 #include <libssh/sftp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace tw {
 namespace {
@@ -25,6 +28,24 @@ auto owned(Handle* handle, void (*release)(Handle*))
 {
     return std::unique_ptr<Handle, void (*)(Handle*)>(handle, release);
 }
+
+/// libssh's own time limit ends at the login: for a reply after that it waits for ever. While this lives, an
+/// alarm shuts the socket when the server stays silent, so that the step under way fails.
+class SilenceAlarm {
+public:
+    explicit SilenceAlarm(ssh_session ssh)
+    {
+        socket_ = ssh_get_fd(ssh);
+        std::signal(SIGALRM, [](int) { ::shutdown(socket_, SHUT_RDWR); });
+        restart();
+    }
+    ~SilenceAlarm() { ::alarm(0); }
+
+    void restart() { ::alarm(static_cast<unsigned>(silence_limit().count())); }
+
+private:
+    static inline volatile std::sig_atomic_t socket_ = -1;
+};
 
 QString fingerprint(ssh_session ssh)
 {
@@ -47,7 +68,7 @@ int failure_code(sftp_session sftp)
     return code > 0 ? code : SSH_FX_CONNECTION_LOST;
 }
 
-int write_whole(sftp_session sftp, const char* name, QByteArrayView content)
+int write_whole(sftp_session sftp, const char* name, QByteArrayView content, SilenceAlarm& alarm)
 {
     const sftp_file file = sftp_open(sftp, name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (!file)
@@ -61,6 +82,7 @@ int write_whole(sftp_session sftp, const char* name, QByteArrayView content)
             return code;
         }
         content = content.sliced(written);
+        alarm.restart();
     }
     return sftp_close(file) == SSH_OK ? SSH_FX_OK : failure_code(sftp);
 }
@@ -116,20 +138,27 @@ void SftpSession::check_host_key(const QString& host_key) const
 
 int SftpSession::put(QByteArrayView content, const QString& remote_name)
 {
+    SilenceAlarm alarm(ssh_.get());
     const auto sftp = owned(sftp_new(ssh_.get()), sftp_free);
     if (!sftp || sftp_init(sftp.get()) != SSH_OK)
         return SSH_FX_NO_CONNECTION;
 
     const QByteArray name = remote_name.toUtf8();
     const QByteArray partial = name + ".filepart";
-    if (const int code = write_whole(sftp.get(), partial.constData(), content))
+    if (const int code = write_whole(sftp.get(), partial.constData(), content, alarm))
         return code;
-    const bool renamed = sftp_rename(sftp.get(), partial.constData(), name.constData()) == SSH_OK;
-    return renamed ? SSH_FX_OK : failure_code(sftp.get());
+    const auto rename = [&] {
+        return sftp_rename(sftp.get(), partial.constData(), name.constData()) == SSH_OK;
+    };
+    // The protocol renames over no file, so one of that name has to go first.
+    if (rename() || (sftp_unlink(sftp.get(), name.constData()) == SSH_OK && rename()))
+        return SSH_FX_OK;
+    return failure_code(sftp.get());
 }
 
 int SftpSession::call(const QStringList& words)
 {
+    const SilenceAlarm alarm(ssh_.get());
     const auto channel = owned(ssh_channel_new(ssh_.get()), ssh_channel_free);
     if (!channel || ssh_channel_open_session(channel.get()) != SSH_OK
         || ssh_channel_request_exec(channel.get(), shell_line(words).constData()) != SSH_OK)

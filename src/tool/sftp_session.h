@@ -22,10 +22,10 @@ public:
     int put(QByteArrayView content, const QString& remote_name);
     /// Runs a program on the server and returns its exit status.
     int call(const QStringList& words);
-    /// What last went wrong.
-    QString reason() const;
 
 private:
+    /// What last went wrong.
+    QString reason() const;
     void connect(const ServerAccount& account);
     void check_host_key(const QString& host_key) const;
 

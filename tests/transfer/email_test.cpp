@@ -59,15 +59,17 @@ TEST_F(Mail, EveryWayDeliversTheFileByteForByte)
 TEST_F(Mail, EachWayReportsAServerThatFails)
 {
     putkey("email_server_password", "wrong");
-    EXPECT_EQ(failures(email), (QStringList{"Unable to login to MAPI profile.", "Send via Redemption: Login denied. ",
-        "SMTP mail failed 'Login denied'."}));
+    EXPECT_EQ(failures(email),
+        (QStringList{"Unable to login to MAPI profile.", "Send via Redemption: Login denied. ",
+            "SMTP mail failed 'Login denied'."}));
 
     sandbox.store_settings();
     const ShortSilenceLimit limit;
     for (const Fault fault : {Fault::refuse, Fault::cut, Fault::stall}) {
         sandbox.set_fault("smtp", fault);
-        EXPECT_THAT(failures(email), testing::ElementsAre(contains("Unable to send MAPI message-"),
-            contains("Send via Redemption: "), contains("SMTP mail failed '")));
+        EXPECT_THAT(failures(email),
+            testing::ElementsAre(contains("Unable to send MAPI message-"), contains("Send via Redemption: "),
+                contains("SMTP mail failed '")));
     }
     EXPECT_TRUE(sandbox.mails().empty());
 }
@@ -75,14 +77,16 @@ TEST_F(Mail, EachWayReportsAServerThatFails)
 TEST_F(Mail, NothingIsSentWithAnUnfitHeaderOrWithoutItsFile)
 {
     EXPECT_THAT(failures({"Hi\r\nBcc: x@y.invalid", email.recipient}),
-        testing::ElementsAre(contains("Unable to send MAPI message-"), contains("Set Redemption message subject: "),
-            contains("TarnwickMail send of '' failed: ")));
+        testing::ElementsAre(contains("Unable to send MAPI message-"),
+            contains("Set Redemption message subject: "), contains("TarnwickMail send of '' failed: ")));
     for (const char* recipient : {"", "a@b.invalid, c@d.invalid", "a@b.invalid>\r\nRCPT TO:<c@d", "-oQ@b"})
         EXPECT_THAT(failures({"Hi", recipient}).at(1), contains("Set Redemption recipient: "));
 
     erase_file(file);
-    EXPECT_THAT(failures(email), testing::ElementsAre(contains("Unable to send MAPI message-"),
-        contains("Add Redemption attachment: "), contains(fmt("TarnwickMail attach of '%1' failed: ", file))));
+    EXPECT_THAT(failures(email),
+        testing::ElementsAre(contains("Unable to send MAPI message-"),
+            contains("Add Redemption attachment: "),
+            contains(fmt("TarnwickMail attach of '%1' failed: ", file))));
     EXPECT_TRUE(sandbox.mails().empty());
 }
 
@@ -92,7 +96,8 @@ TEST_F(Mail, OnlyOneOutlookVersionTriesAgain)
     register_component(mail_component::outlook, "9.0.0.2711");
     EXPECT_THAT(send_email_outlook_redemption(email).text(), contains(". Outlook 9.0.0.2711 send failed: "));
     unregister_component(mail_component::safe_mail_item);
-    EXPECT_THAT(send_email_outlook_redemption(email), completes(1, "Can't create object 'Redemption.SafeMailItem'."));
+    EXPECT_THAT(
+        send_email_outlook_redemption(email), completes(1, "Can't create object 'Redemption.SafeMailItem'."));
 }
 
 TEST_F(Mail, WithoutAServerItGoesThroughSendmail)
@@ -108,10 +113,13 @@ TEST_F(Mail, WithoutAServerItGoesThroughSendmail)
     EXPECT_EQ(read_file(folder / "arguments"), "-i -f sales@supplier.invalid quotes@tarnwick.invalid\n");
     EXPECT_EQ(python(R"(import email, sys
 attachment = email.message_from_binary_file(open("message", "rb")).get_payload()[1]
-print(attachment.get_payload(decode=True) == open(sys.argv[1], "rb").read()))", {file.resolved()}), "True\n");
+print(attachment.get_payload(decode=True) == open(sys.argv[1], "rb").read()))",
+                  {file.resolved()}),
+        "True\n");
 
     write_file(folder / "broken", {});
-    EXPECT_THAT(send_email_mapi(email), completes(1, "Unable to send MAPI message-sendmail failed with status 1"));
+    EXPECT_THAT(
+        send_email_mapi(email), completes(1, "Unable to send MAPI message-sendmail failed with status 1"));
     qputenv("PATH", search_path);
 }
 
@@ -127,7 +135,8 @@ TEST_F(SecureMail, ThePasswordGoesOnlyToAServerWithATrustedCertificate)
 
     sandbox.trust_certificate();
     EXPECT_TRUE(send_email_mapi(email));
-    EXPECT_EQ(sandbox.requests("smtp"), (QStringList{"AUTH sales@supplier.invalid over TLS", "DATA quotes@tarnwick.invalid"}));
+    EXPECT_EQ(sandbox.requests("smtp"),
+        (QStringList{"AUTH sales@supplier.invalid over TLS", "DATA quotes@tarnwick.invalid"}));
 }
 
 } // namespace

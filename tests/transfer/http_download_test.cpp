@@ -80,7 +80,8 @@ TEST_F(HttpDownload, AFailureOutOfSightKeepsTheOldFileAndTheScreensAlive)
     putkey("http_download_type", "Not Visible");
     const auto expect_failure = [&](const QString& address) {
         const QString text = failure(address);
-        EXPECT_TRUE(text.startsWith("Unable to get " + pub.pub_temp.text()) && text.endsWith(".fil from " + address))
+        EXPECT_TRUE(
+            text.startsWith("Unable to get " + pub.pub_temp.text()) && text.endsWith(".fil from " + address))
             << text.toStdString();
     };
     int ticks = 0;
@@ -140,8 +141,8 @@ TEST_F(MakerAddresses, RepairReplacesOnlyRetiredAndMissingOnes)
 
 TEST_F(MakerAddresses, TheRootDropsOnlyALastFolderCalledX)
 {
-    for (const auto& [home, root] :
-        {std::pair{"http://a/x/", "http://a/"}, {"http://a/aX/", "http://a/aX/"}, {"http://a/X", "http://a/X"}}) {
+    for (const auto& [home, root] : {std::pair{"http://a/x/", "http://a/"}, {"http://a/aX/", "http://a/aX/"},
+             {"http://a/X", "http://a/X"}}) {
         putkey("tarnwick_home_url", home);
         EXPECT_EQ(get_tarnwick_root_url(), root);
     }

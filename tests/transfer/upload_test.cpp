@@ -29,10 +29,12 @@ protected:
     ~Upload() override
     {
         qunsetenv("TMPDIR");
-        QDirIterator files(folder.path().resolved(), QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
+        QDirIterator files(
+            folder.path().resolved(), QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QByteArray bytes = read_file(files.next());
-            EXPECT_FALSE(bytes.contains("p@s:w") || bytes.contains("p%40s")) << files.fileName().toStdString();
+            EXPECT_FALSE(bytes.contains("p@s:w") || bytes.contains("p%40s"))
+                << files.fileName().toStdString();
         }
     }
 
@@ -58,7 +60,8 @@ protected:
 
     bool has_arrived(const QString& server) const
     {
-        return std::ranges::any_of(sandbox.received(server).keys(), [](auto& file) { return file.endsWith(".twz"); });
+        return std::ranges::any_of(
+            sandbox.received(server).keys(), [](auto& file) { return file.endsWith(".twz"); });
     }
 
     Sandbox sandbox;
@@ -90,13 +93,14 @@ TEST_F(FtpUpload, NothingPartialEverBearsTheFinalName)
     const QString unable = fmt("Unable to FTP %1 to Tarnwick Corp Server ", name);
     const QString host = sandbox.setting("tarnwick_ftp_url");
     EXPECT_EQ(failure_with("tarnwick_ftp_password", "wrong"), unable + host);
-    EXPECT_EQ(failure_with("tarnwick_ftp_password", getkey("tarnwick_ftp_password") + "\r\nhash"), unable + host);
+    EXPECT_EQ(
+        failure_with("tarnwick_ftp_password", getkey("tarnwick_ftp_password") + "\r\nhash"), unable + host);
     EXPECT_EQ(failure_with("tarnwick_ftp_url", "x@" + host), unable + "x@" + host);
     EXPECT_EQ(failure_with("tarnwick_ftp_url", " SFTP"), unable + " SFTP");
 
     const ShortSilenceLimit limit;
-    for (const auto& [fault, command] :
-        {std::pair{Fault::refuse, "STOR"}, {Fault::cut, "STOR"}, {Fault::stall, "STOR"}, {Fault::refuse, "RNTO"}}) {
+    for (const auto& [fault, command] : {std::pair{Fault::refuse, "STOR"}, {Fault::cut, "STOR"},
+             {Fault::stall, "STOR"}, {Fault::refuse, "RNTO"}}) {
         sandbox.set_fault("ftp", fault, command);
         EXPECT_EQ(failure(), unable + host);
     }
@@ -142,7 +146,8 @@ TEST_F(SftpUpload, StoresEveryByteAndLeavesNoCopy)
     EXPECT_THAT(files.firstKey(), matches("A0000001_demo_[0-9A-Z]{9}\\.twz"));
     EXPECT_TRUE(files.first() == content);
     const Path copy = folder / files.firstKey();
-    EXPECT_THAT(sent, completes(0, fmt("'%1' SFTP upload to %2 succeeded.", copy, getkey("tarnwick_sftp_host"))));
+    EXPECT_THAT(
+        sent, completes(0, fmt("'%1' SFTP upload to %2 succeeded.", copy, getkey("tarnwick_sftp_host"))));
     EXPECT_FALSE(copy.exists());
 }
 
@@ -155,7 +160,8 @@ TEST_F(SftpUpload, AServerWithAnotherKeyNeverSeesThePassword)
 
 TEST_F(SftpUpload, EveryFailureShowsTheLog)
 {
-    EXPECT_THAT(failure_with("tarnwick_sftp_password", "p@s:w"), matches(".* - log A: .*Authentication failed.*"));
+    EXPECT_THAT(
+        failure_with("tarnwick_sftp_password", "p@s:w"), matches(".* - log A: .*Authentication failed.*"));
     EXPECT_THAT(failure_with("dos_program_folder", "/nowhere/"), matches(".* failed - Error code: 2"));
     sandbox.set_fault("sftp", Fault::refuse);
     EXPECT_THAT(failure(), contains(" failed - log C (3):Connecting"));
@@ -214,8 +220,9 @@ protected:
         requests.set("selsol_cdj", true);
     }
 
-    Table requests = Table::cursor({column::text("sol_no", 13), column::memo("note"), column::flag("selsol_cdj"),
-        column::text("lgpass_cdj", 16), column::text("reqref_cdj", 30), column::time("reqtme_cdj")});
+    Table requests =
+        Table::cursor({column::text("sol_no", 13), column::memo("note"), column::flag("selsol_cdj"),
+            column::text("lgpass_cdj", 16), column::text("reqref_cdj", 30), column::time("reqtme_cdj")});
 };
 
 TEST_F(SolicitationRequest, SendsTheSelectedRowsByEitherRoad)
@@ -223,7 +230,8 @@ TEST_F(SolicitationRequest, SendsTheSelectedRowsByEitherRoad)
     const TestClock clock;
     select(2);
     putkey("send_eMail_enabled", "yes");
-    EXPECT_THAT(caj_to_upload(requests), completes(0, "Solicitation request R01-A0000001 has been uploaded."));
+    EXPECT_THAT(
+        caj_to_upload(requests), completes(0, "Solicitation request R01-A0000001 has been uploaded."));
     const ReceivedMail mail = sandbox.mails().at(0);
     EXPECT_EQ(mail.recipients, QStringList{"quotes@tarnwick.invalid"});
     EXPECT_EQ(mail.subject, "Solicitation Request R01-A0000001");
@@ -236,7 +244,8 @@ TEST_F(SolicitationRequest, SendsTheSelectedRowsByEitherRoad)
     const Path arrived = sandbox.folder() / "received/ftp" / sandbox.received("ftp").keys().value(0);
     EXPECT_EQ(python(R"(import dbfread, sys
 for row in dbfread.DBF(sys.argv[1], lowernames=True, ignore_missing_memofile=True):
-    print(row["sol_no"], row["reqref_cdj"], row["reqtme_cdj"]))", {arrived.resolved()}),
+    print(row["sol_no"], row["reqref_cdj"], row["reqtme_cdj"]))",
+                  {arrived.resolved()}),
         "S2 R01-A0000002 2026-03-10 09:30:00\nS3 R01-A0000002 2026-03-10 09:30:00\n");
     EXPECT_EQ(requests.text("reqref_cdj"), "");
 }
@@ -244,7 +253,9 @@ for row in dbfread.DBF(sys.argv[1], lowernames=True, ignore_missing_memofile=Tru
 TEST_F(SolicitationRequest, AFailureStillDrawsTheReferenceAndLeavesNoFile)
 {
     QString shown;
-    const auto show = [&](const QString& reference, const QString& status) { shown = reference + '|' + status; };
+    const auto show = [&](const QString& reference, const QString& status) {
+        shown = reference + '|' + status;
+    };
     EXPECT_THAT(caj_to_upload(requests, show), completes(1, "No solicitation has been selected to upload."));
     EXPECT_EQ(shown, "R01-A0000001|Solicitation upload request R01-A0000001 being processed.");
 
@@ -255,7 +266,8 @@ TEST_F(SolicitationRequest, AFailureStillDrawsTheReferenceAndLeavesNoFile)
     EXPECT_FALSE((folder / "a1-1AB23.twz").exists());
 
     for (const char* type : {"disabled", "ftp"})
-        EXPECT_THAT(upload_to_zestor(type, folder / name, {}), completes(1, fmt("Upload type is '%1'.", type)));
+        EXPECT_THAT(
+            upload_to_zestor(type, folder / name, {}), completes(1, fmt("Upload type is '%1'.", type)));
     EXPECT_TRUE(sandbox.requests("ftp").isEmpty());
 }
 
