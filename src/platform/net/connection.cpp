@@ -15,7 +15,7 @@ constexpr int repaint_milliseconds = 50;
 /// Escapes blanks and what is not ASCII, and leaves the escapes that are there as they are.
 QByteArray wire_form(const QString& url)
 {
-    return url.toUtf8().toPercentEncoding("%:/?#[]@!$&'()*+,;=");
+    return url.toUtf8().toPercentEncoding(":/?#[]@!$&'()*+,;=").replace("%25", "%");
 }
 
 /// An exchange under way: its options, and all that libcurl's callbacks reach.
