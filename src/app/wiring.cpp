@@ -1,8 +1,10 @@
 #include "app/wiring.h"
 
+#include "core/installed_software.h"
 #include "core/interpreter.h"
 #include "core/operations.h"
 #include "core/program_hooks.h"
+#include "documents/printers.h"
 #include "intake/notice_store.h"
 #include "intake/operations.h"
 #include "intake/release_processing.h"
@@ -44,6 +46,7 @@ void wire_program()
     register_mail_components();
     connect_program_hooks();
     connect_compression_probes();
+    software_probes.printer_names = [] { return cd0_tab_to_combo_printer_name(printers_to_cd0()); };
     offer_operations();
 }
 
