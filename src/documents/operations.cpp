@@ -6,6 +6,7 @@
 #include "documents/printers.h"
 #include "documents/report_printing.h"
 #include "documents/spreadsheet_export.h"
+#include "documents/sql_operations.h"
 
 namespace tw {
 namespace {
@@ -54,6 +55,7 @@ void add_documents_operations(Operations& operations)
 {
     add_spreadsheet_operations(operations);
     add_printing_operations(operations);
+    add_sql_operations(operations);
 }
 
 } // namespace tw

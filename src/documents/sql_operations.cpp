@@ -44,7 +44,8 @@ Result<Table> query(
 {
     const bool has_handle = handle && handle->kind() == Value::Kind::number;
     auto cursor = sql_query_string_to_view(text, source,
-        has_handle ? std::optional(Connection(handle->integer())) : std::nullopt, database.value_or(QString()));
+        has_handle ? std::optional(Connection(handle->integer())) : std::nullopt,
+        database.value_or(QString()));
     select_if_open(cursor.value_or({}));
     return cursor;
 }
@@ -68,12 +69,14 @@ void add_sql_operations(Operations& operations)
     operations.add("sql_query_execute", execute);
     operations.add("open_sql_database", open_sql_database);
     // The container comes first when it is named; there is only the one.
-    operations.add("get_database_type",
-        [](const Value& first, const Any& second) { return get_database_type(second.value_or(first).text()); });
+    operations.add("get_database_type", [](const Value& first, const Any& second) {
+        return get_database_type(second.value_or(first).text());
+    });
     operations.add("sql_view_copy_properties", sql_view_copy_properties);
     operations.add("begin_sql_trans", begin_sql_trans);
-    operations.add("begin_sql_trans_view",
-        [](const QString& alias) { return begin_sql_trans_view(interpreter().selected = interpreter().table(alias)); });
+    operations.add("begin_sql_trans_view", [](const QString& alias) {
+        return begin_sql_trans_view(interpreter().selected = interpreter().table(alias));
+    });
     operations.add("commit_sql_trans", commit_sql_trans);
     operations.add("rollback_sql_trans", rollback_sql_trans);
 }

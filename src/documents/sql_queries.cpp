@@ -62,8 +62,8 @@ Completion unable_to_connect(const QString& data_source)
     return fail("Unable to connect to SQL odbc name '%1'.", without_passwords(data_source));
 }
 
-Result<Table> sql_query_string_to_view(
-    const QString& query, const QString& data_source, std::optional<Connection> connection, const QString& database)
+Result<Table> sql_query_string_to_view(const QString& query, const QString& data_source,
+    std::optional<Connection> connection, const QString& database)
 {
     Connection used = connection ? *connection : Connection::connect(data_source);
     if (used.handle() < 1)
@@ -72,18 +72,21 @@ Result<Table> sql_query_string_to_view(
         return query_with_retries(used, query);
 
     const auto disconnect = qScopeGuard([&] { used.disconnect(); });
-    if (auto opened = open_sql_database(database.isEmpty() ? usual_database(data_source) : database, used); !opened)
+    if (auto opened = open_sql_database(database.isEmpty() ? usual_database(data_source) : database, used);
+        !opened)
         return opened;
     used.set_manual();
     return query_with_retries(used, query);
 }
 
-Result<SqlAnswer> sql_query_execute(Connection connection, const QString& statement, const QString& cursor_name)
+Result<SqlAnswer> sql_query_execute(
+    Connection connection, const QString& statement, const QString& cursor_name)
 {
     SqlAnswer answer;
     const Attempt attempt = tolerate([&] {
         const SqlResult result = connection.execute(statement);
-        answer = {result.columns.empty() ? Table() : make_cursor(result, cursor_name, connection), result.row_count};
+        answer = {result.columns.empty() ? Table() : make_cursor(result, cursor_name, connection),
+            result.row_count};
     });
     if (attempt)
         return {answer, started("sql_query_execute")};

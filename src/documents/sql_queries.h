@@ -21,7 +21,8 @@ Result<Table> sql_query_string_to_view(const QString& query, const QString& data
 
 /// Runs a statement once. Its rows take the place of any cursor of that name.
 /// A refusal by the data source has the code of `odbc_refusal`.
-Result<SqlAnswer> sql_query_execute(Connection connection, const QString& statement, const QString& cursor_name);
+Result<SqlAnswer> sql_query_execute(
+    Connection connection, const QString& statement, const QString& cursor_name);
 
 /// Sends "USE", and only with a name that is an identifier.
 Completion open_sql_database(const QString& database, Connection connection);

@@ -4,7 +4,8 @@
 #include "platform/odbc/connection.h"
 
 // The one manual transaction that the program can have on an ODBC connection. Unlike other operations, these
-// record only their text in `pub_comp`. After a failed commit or rollback the transaction is still in process.
+// record only their text in `pub_comp`. After a failed commit or rollback the transaction is still in
+// process.
 namespace tw {
 
 Completion begin_sql_trans(Connection connection);

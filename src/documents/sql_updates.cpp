@@ -34,7 +34,9 @@ struct Statement {
 class UpdateSender {
 public:
     UpdateSender(const ViewDefinition::Source& source, const Table& cursor)
-        : connection_(connection_of(cursor)), table_(source.table.file().stem()), key_(source.key),
+        : connection_(connection_of(cursor)),
+          table_(source.table.file().stem()),
+          key_(source.key),
           layout_(source.table.layout())
     {
         for (const Row row : cursor.rows())
@@ -129,7 +131,7 @@ private:
 
 } // namespace
 
-Completion sql_view_copy_properties(const Table& view, Table cursor)
+Completion sql_view_copy_properties(const Table& view, const Table& cursor)
 {
     const auto source = view_source(view);
     if (!source || !is_identifier(source->table.file().stem()))
@@ -138,7 +140,7 @@ Completion sql_view_copy_properties(const Table& view, Table cursor)
         throw Error(ErrorNumber::bad_argument,
             fmt("'%1' is not a pass-through cursor with the column '%2'.", cursor.alias(), source->key));
     }
-    cursor.on_store(UpdateSender(*source, cursor));
+    on_store(cursor, UpdateSender(*source, cursor));
     return started("sql_view_copy_properties");
 }
 

@@ -107,10 +107,12 @@ TEST_F(SqlPassThrough, KeepsOneTransactionAtATime)
 
     EXPECT_THAT(commit_sql_trans(), completes(1, "Transaction not in process."));
     EXPECT_EQ(pub.pub_comp.code, 0);
-    EXPECT_THAT(begin_sql_trans(Connection(0)), completes(1, "Connection handle 0 must be a positive integer."));
+    EXPECT_THAT(
+        begin_sql_trans(Connection(0)), completes(1, "Connection handle 0 must be a positive integer."));
     EXPECT_THAT(begin_sql_trans(connection),
         completes(0, about("SQL Transaction Management started for connection handle %1.")));
-    EXPECT_THAT(begin_sql_trans(connection), completes(1, "Transaction in process & only 1 level supported."));
+    EXPECT_THAT(
+        begin_sql_trans(connection), completes(1, "Transaction in process & only 1 level supported."));
 
     EXPECT_THAT(commit_sql_trans(),
         completes(0, about("SQL Transaction Management commited for connection handle %1.")));
@@ -118,7 +120,8 @@ TEST_F(SqlPassThrough, KeepsOneTransactionAtATime)
     EXPECT_TRUE(begin_sql_trans(connection));
     connection.disconnect();
     EXPECT_THAT(commit_sql_trans(),
-        completes(1, about("Environment level error on connection handle %1. Unable to commit SQL transaction.")));
+        completes(
+            1, about("Environment level error on connection handle %1. Unable to commit SQL transaction.")));
     EXPECT_THAT(rollback_sql_trans(), completes(1, "Transaction not in process."));
 }
 
@@ -131,7 +134,7 @@ TEST_F(SqlPassThrough, ReportsEachFailureWithoutThePassword)
         completes(1, "Unable to connect to SQL odbc name 'DSN=nowhere;PWD=***;UID=me'."));
     EXPECT_THAT(query(source, "a; DROP TABLE parts"),
         completes(1, "Database name 'a; DROP TABLE parts' is not an identifier."));
-    EXPECT_THAT(query(source, "").text(), Not(contains("secret")));
+    EXPECT_THAT(query(source, "").text(), testing::Not(contains("secret")));
 
     const Completion refused = query(source, "orders");
     EXPECT_EQ(refused.code(), 1526);
@@ -144,6 +147,7 @@ TEST_F(SqlPassThrough, ReportsEachFailureWithoutThePassword)
 TEST_F(SqlPassThrough, TriesAgainOnlyAfterADeadlockOrTheLike)
 {
     Connection connection = Connection::connect(source);
+    const TestClock clock;
     ScriptedDialogs dialogs;
 
     EXPECT_THAT(sql_query_string_to_view("SELECT * FROM missing", "", connection).text(),
@@ -154,6 +158,7 @@ TEST_F(SqlPassThrough, TriesAgainOnlyAfterADeadlockOrTheLike)
     EXPECT_EQ(failed.completion().code(), 1);
     ASSERT_EQ(dialogs.notices.size(), 29);
     EXPECT_THAT(dialogs.notices.last(), contains("Try 29 of 30 failed '"));
+    EXPECT_EQ(clock.elapsed(), std::chrono::seconds(58));
     connection.disconnect();
 }
 

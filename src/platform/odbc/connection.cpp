@@ -76,7 +76,8 @@ Value value_of(const QVariant& cell, Value::Kind kind)
     case Value::Kind::number: return number_of(cell);
     case Value::Kind::date: return cell.toDate();
     case Value::Kind::time: return cell.toDateTime();
-    default: return cell.typeId() == QMetaType::QByteArray ? from_code_page(cell.toByteArray()) : cell.toString();
+    default:
+        return cell.typeId() == QMetaType::QByteArray ? from_code_page(cell.toByteArray()) : cell.toString();
     }
 }
 

@@ -34,6 +34,8 @@ public:
     /// Null unless this is a view.
     ViewBuffer* view() const { return view_.get(); }
     void make_view(std::shared_ptr<ViewBuffer> view) { view_ = std::move(view); }
+    /// See `on_store`.
+    std::function<void(Row)> send_stored_row;
     /// As `TableData::write`; a view notes the change as pending.
     void write(int record, Draft& draft);
 

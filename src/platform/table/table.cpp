@@ -239,6 +239,8 @@ void Table::store()
 {
     if (ViewBuffer* view = opening().view())
         view->store(record_number());
+    else if (opening().send_stored_row && !at_end())
+        opening().send_stored_row(row());
 }
 
 void Table::revert()

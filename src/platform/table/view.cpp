@@ -192,4 +192,15 @@ Table open_empty_view(const ViewDefinition& view, const QString& alias)
     return ViewReader(view).open(nullptr, alias);
 }
 
+std::optional<ViewDefinition::Source> view_source(const Table& view)
+{
+    const ViewBuffer* buffer = Opening::of(view).view();
+    return buffer ? std::optional(buffer->first_source()) : std::nullopt;
+}
+
+void on_store(const Table& cursor, std::function<void(Row)> send)
+{
+    Opening::of(cursor).send_stored_row = std::move(send);
+}
+
 } // namespace tw

@@ -41,4 +41,9 @@ Table open_view(const ViewDefinition& view, const std::vector<Value>& parameters
 /// With the columns and no rows, for appending.
 Table open_empty_view(const ViewDefinition& view, const QString& alias = {});
 
+/// The first table of an open view; nothing for any other table.
+std::optional<ViewDefinition::Source> view_source(const Table& view);
+/// For a cursor whose rows are kept elsewhere: `Table::store` hands the current row to `send`.
+void on_store(const Table& cursor, std::function<void(Row)> send);
+
 } // namespace tw

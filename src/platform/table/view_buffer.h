@@ -20,6 +20,7 @@ public:
 
     ViewBuffer(TableData& rows, std::vector<Source> sources) : rows_(rows), sources_(std::move(sources)) {}
 
+    ViewDefinition::Source first_source() const { return {sources_.front().table, sources_.front().key}; }
     /// Runs a write to the view's record, which leaves that pending.
     void change(int record, const std::function<void()>& write);
     Value stored(int record, const Field& field) const;
