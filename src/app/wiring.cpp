@@ -4,17 +4,23 @@
 #include "core/interpreter.h"
 #include "core/operations.h"
 #include "core/program_hooks.h"
+#include "documents/grid_cursor.h"
+#include "documents/operations.h"
 #include "documents/printers.h"
 #include "intake/notice_store.h"
 #include "intake/operations.h"
 #include "intake/release_processing.h"
 #include "platform/net/mail_session.h"
+#include "platform/sheet/workbooks.h"
 #include "quotes/operations.h"
 #include "quotes/quote_tables.h"
 #include "transfer/compression.h"
 #include "transfer/maker_addresses.h"
 #include "transfer/operations.h"
 #include "viewer/operations.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace tw {
 namespace {
@@ -28,12 +34,20 @@ void connect_program_hooks()
     program_hooks.open_qtb = open_qtb;
 }
 
+void connect_documents()
+{
+    register_spreadsheet_component();
+    software_probes.printer_names = [] { return cd0_tab_to_combo_printer_name(printers_to_cd0()); };
+    put_on_clipboard = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
+}
+
 void offer_operations()
 {
     reset_interpreter();
     Operations& operations = interpreter().operations;
     add_core_operations(operations);
     add_transfer_operations(operations);
+    add_documents_operations(operations);
     add_intake_operations(operations);
     add_viewer_operations(operations);
     add_quotes_operations(operations);
@@ -46,7 +60,7 @@ void wire_program()
     register_mail_components();
     connect_program_hooks();
     connect_compression_probes();
-    software_probes.printer_names = [] { return cd0_tab_to_combo_printer_name(printers_to_cd0()); };
+    connect_documents();
     offer_operations();
 }
 
