@@ -21,6 +21,11 @@ int main(int argc, char** argv)
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DATA_HOME");
 
+    // The offscreen platform remarks on everything that it has no need to do.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (!message.startsWith("This plugin does not support"))
+            std::cerr << message.toStdString() << '\n';
+    });
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

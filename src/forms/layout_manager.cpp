@@ -1,0 +1,116 @@
+#include "forms/layout_manager.h"
+
+#include "core/key_store.h"
+#include "core/pub.h"
+#include "forms/layout_value.h"
+#include "forms/scaling.h"
+#include "platform/ui/desk.h"
+
+namespace tw {
+namespace {
+
+/// A screen that is closed further left than this has been pushed aside, and starts afresh.
+constexpr int leftmost_kept = -50;
+
+} // namespace
+
+LayoutManager::LayoutManager(ui::Screen& screen, const QString& screen_key)
+    : screen_(screen), key_(layout_key(screen_key)), design_size_(screen.size()), recorded_size_(design_size_)
+{
+    if (pub.pub_screen_width == 0)
+        pub.pub_screen_width = ui::desk().inner_size().width();
+
+    const LayoutValue stored = LayoutValue::parse(getkey(key_));
+    const OpeningLayout opening = get_form_resize_factor(stored, design_size_, ui::desk().inner_size());
+    grids_ = GridLayouts(stored.grids);
+    grids_.rescale(opening.grid_factor);
+    screen_.move(opening.position);
+    scale_to(opening.factor);
+}
+
+void LayoutManager::begin_page(ui::Page& page)
+{
+    const ui::PageFrame frame = page.frame();
+    for (int number = 1; number <= frame.page_count(); ++number)
+        frame.page(number).set_caption_colour(number == page.number() ? Qt::blue : Qt::black);
+    scale_page(page, factor_);
+    screen_.on_page_no = page.number();
+}
+
+void LayoutManager::resize_event()
+{
+    const double change = resize_factor(recorded_size_, screen_.size());
+    if (is_below_least_width(change * recorded_size_.width(), usable_width()))
+        return screen_.resize(recorded_size_);
+    if (change == 1) {
+        // The screen may keep spare width, but none of its controls may be left outside it.
+        return screen_.resize(
+            {std::max(screen_.size().width(), recorded_size_.width()), recorded_size_.height()});
+    }
+    scale_to(factor_ * change);
+    grids_.rescale(change);
+    for (ui::Grid& grid : ui::grids_of(screen_))
+        grids_.apply_to(grid);
+}
+
+void LayoutManager::end(bool keep_factor, bool keep_position)
+{
+    const double width = ui::desk().inner_size().width();
+    // A restore has closed the key store under the screens that were open.
+    if (std::abs(pub.pub_screen_width - width) / width >= 0.05 || !pub.pub_inf_tab)
+        return;
+    pop_form();
+
+    LayoutValue value{.usable_width = usable_width(), .position = {-1, -1}, .grids = grids_.text()};
+    if (keep_factor)
+        value.factor = QString::number(factor_, 'f', 7);
+    if (keep_factor && keep_position)
+        value.position = screen_.position();
+    if (value.position.x() < leftmost_kept)
+        value = {.usable_width = usable_width(), .factor = "1"};
+    putkey(key_, value.text(pub.pub_inf_tab.has_column("ssmemo_q01")));
+}
+
+void LayoutManager::push_form()
+{
+    if (!pushed_)
+        pushed_ = QRect(screen_.position(), screen_.size());
+}
+
+void LayoutManager::pop_form()
+{
+    if (const auto pushed = std::exchange(pushed_, {})) {
+        screen_.resize(pushed->size());
+        screen_.move(pushed->topLeft());
+    }
+}
+
+void LayoutManager::reset_form()
+{
+    grids_ = {};
+    factor_ = 1;
+    screen_.close();
+}
+
+void LayoutManager::save_grids()
+{
+    for (const ui::Grid& grid : ui::grids_of(screen_)) {
+        if (grids_.find(ui::full_name(grid.widget())))
+            grids_.record(grid);
+    }
+}
+
+void LayoutManager::scale_to(double factor)
+{
+    factor_ = factor;
+    recorded_size_ = design_size_ * factor;
+    screen_.resize(recorded_size_);
+    scale_screen(screen_, factor);
+}
+
+double LayoutManager::usable_width() const
+{
+    return get_adjusted_screen_width(recorded_size_, ui::desk().inner_size());
+}
+
+} // namespace tw

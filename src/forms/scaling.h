@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ui/screen.h"
+
+// Every size is worked out from the design and the screen's whole factor, never from the size before, so
+// that no number of resizes adds up rounding errors.
+namespace tw {
+
+/// Gives a screen's controls that multiple of their design, but for those on pages that are not shown.
+void scale_screen(ui::Screen& screen, double factor);
+/// Brings a page's controls up to the screen's factor. Does nothing when they are at it already.
+void scale_page(ui::Page& page, double factor);
+/// The factor that the page's controls were last scaled by.
+double page_factor(const ui::Page& page);
+
+/// The factor by which the user's resize from `recorded` scales a screen: the smaller of the two changes,
+/// but 1 when only the width has changed.
+double resize_factor(const QSize& recorded, const QSize& now);
+
+} // namespace tw

@@ -1,0 +1,240 @@
+#include "platform/ui/desk.h"
+
+#include "platform/base/error.h"
+#include "platform/base/waiting.h"
+#include "platform/ui/look.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/screen_frame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+namespace tw::ui {
+namespace {
+
+Desk* the_desk = nullptr;
+std::map<QString, Handler> openers;
+
+class Surface final : public QWidget {
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), blend(palette().color(QPalette::Window), QColor(60, 76, 98), 0.22));
+    }
+};
+
+struct Keeper final : QObject {
+    using QObject::QObject;
+
+    std::unique_ptr<Screen> screen;
+};
+
+bool is_input(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::Drop: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+Desk::Desk(const QString& title)
+{
+    the_desk = this;
+    setWindowTitle(title);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+    setCentralWidget(new Surface);
+    // The bar keeps its height while it is empty, so that the room for screens never changes.
+    menuBar()->setNativeMenuBar(false);
+    menuBar()->setFixedHeight(fontMetrics().height() + 11);
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow_focus(now); });
+    Waiting::set_observer([this](bool waiting) {
+        if (waiting) {
+            qApp->installEventFilter(this);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        } else {
+            QApplication::restoreOverrideCursor();
+            qApp->removeEventFilter(this);
+        }
+    });
+}
+
+Desk::~Desk()
+{
+    Waiting::set_observer({});
+    qApp->disconnect(this);
+    while (!screens_.empty()) {
+        Screen* last = screens_.back();
+        guard([last] { last->close(Screen::cancelled); });
+        std::erase(screens_, last);
+    }
+    for (QObject* child : QObjectList(children())) {
+        if (dynamic_cast<Keeper*>(child))
+            delete child;
+    }
+    the_desk = nullptr;
+}
+
+void Desk::show_filling_display()
+{
+    setGeometry(screen()->availableGeometry());
+    showMaximized();
+    activateWindow();
+    // The window manager has the last word on the size, and the first screen is scaled by it.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QSize Desk::inner_size() const
+{
+    return (size() - QSize(0, menuBar()->height()) - ScreenFrame::border).expandedTo({1, 1});
+}
+
+void Desk::set_menus(const std::vector<Menu>& menus)
+{
+    menuBar()->clear();
+    for (const Menu& menu : menus) {
+        QMenu* list = menuBar()->addMenu(menu.caption);
+        for (const auto& [caption, choose] : menu.entries) {
+            if (caption.isEmpty())
+                list->addSeparator();
+            else
+                connect(
+                    list->addAction(caption), &QAction::triggered, this, [choose = choose] { guard(choose); },
+                    Qt::QueuedConnection);
+        }
+    }
+}
+
+void Desk::open_modeless(std::unique_ptr<Screen> screen)
+{
+    Screen& fresh = *screen;
+    for (Screen* open : screens_) {
+        if (typeid(*open) == typeid(fresh))
+            return bring_to_front(*open);
+    }
+    auto* keeper = new Keeper(this);
+    keeper->screen = std::move(screen);
+    keepers_[&fresh] = keeper;
+    fresh.open(false, true);
+}
+
+void Desk::add(Screen& screen)
+{
+    screen.frame().setParent(centralWidget());
+    screen.frame().hide();
+    screens_.push_back(&screen);
+    apply_modality();
+}
+
+void Desk::remove(Screen& screen)
+{
+    std::erase(screens_, &screen);
+    if (front_ == &screen)
+        front_ = nullptr;
+    screen.frame().hide();
+    screen.frame().setParent(nullptr);
+    if (const auto kept = keepers_.extract(&screen))
+        kept.mapped()->deleteLater();
+    apply_modality();
+    if (!screens_.empty() && screens_.back()->frame().isVisible())
+        bring_to_front(*screens_.back());
+}
+
+bool Desk::close_dependants(const Screen& screen)
+{
+    while (&screen == screens_.front() && screens_.size() > 1) {
+        Screen& last = *screens_.back();
+        if (!last.request_close()) {
+            bring_to_front(last);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Desk::apply_modality()
+{
+    const auto last_modal =
+        std::find_if(screens_.rbegin(), screens_.rend(), [](Screen* screen) { return screen->is_modal_; });
+    const qsizetype first_enabled = std::max<qsizetype>(screens_.rend() - last_modal - 1, 0);
+    // With the focus on the window itself, Qt does not hand it from one control to the next as they go off.
+    if (first_enabled > 0)
+        setFocus();
+    for (qsizetype place = 0; place < std::ssize(screens_); ++place)
+        screens_[place]->frame().setEnabled(place >= first_enabled);
+    menuBar()->setEnabled(first_enabled == 0);
+}
+
+void Desk::bring_to_front(Screen& screen)
+{
+    if (!screen.frame().isEnabled())
+        return;
+    const bool is_new_in_front = std::exchange(front_, &screen) != &screen;
+    for (Screen* open : screens_)
+        open->frame().set_front(open == &screen);
+    screen.frame().raise();
+    screen.frame().restore_focus();
+    // Afterwards, because the screen may answer by closing.
+    if (is_new_in_front) {
+        QTimer::singleShot(0, &screen.frame(), [this, &screen] {
+            if (front_ == &screen)
+                guard([&] { screen.activated(); });
+        });
+    }
+}
+
+void Desk::follow_focus(QWidget* focused)
+{
+    for (Screen* screen : screens_) {
+        if (screen->frame().isAncestorOf(focused)) {
+            screen->frame().note_focus(focused);
+            if (screen != front_)
+                bring_to_front(*screen);
+            return;
+        }
+    }
+}
+
+void Desk::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
+/// Installed on the whole application, but only during a wait.
+bool Desk::eventFilter(QObject*, QEvent* event)
+{
+    return is_input(*event);
+}
+
+Desk& desk()
+{
+    if (!the_desk)
+        throw Error(ErrorNumber::internal, "The main window is not open.");
+    return *the_desk;
+}
+
+void register_screen(const QString& name, Handler open)
+{
+    openers[name] = std::move(open);
+}
+
+bool open_screen(const QString& name)
+{
+    const auto found = openers.find(name);
+    if (found != openers.end())
+        found->second();
+    return found != openers.end();
+}
+
+} // namespace tw::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+// Qt's layouts place a screen's members once, at the design size. The geometry is then frozen, and the
+// layout manager scales it from what is noted here.
+namespace tw::ui {
+
+enum class Kind {
+    none, ///< No member: a part of a control, or a window.
+    control,
+    grid,
+    container,
+    page_frame,
+    page,
+};
+
+void set_kind(QWidget& widget, Kind kind);
+Kind kind_of(const QWidget& widget);
+
+/// The members that lie directly in a container, in reading order.
+std::vector<QWidget*> members_of(const QWidget& container);
+
+/// Lays the container out at its present size, notes the design and removes the layouts.
+void freeze(QWidget& container);
+QRect design_geometry(const QWidget& member);
+double design_font_size(const QWidget& member);
+
+/// The object names from the screen down to the member, in upper case: "FORM1.PAGEFRAME1.PAGE2".
+QString full_name(const QWidget& member);
+
+} // namespace tw::ui

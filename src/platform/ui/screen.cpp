@@ -1,0 +1,208 @@
+#include "platform/ui/screen.h"
+
+#include "platform/ui/buttons.h"
+#include "platform/ui/desk.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/screen_frame.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QScopedValueRollback>
+
+namespace tw::ui {
+namespace {
+
+constexpr QMargins margins(12, 10, 12, 10);
+
+/// Grids that were given their tables before the screen had a size.
+void set_up_waiting_grids(const Panel& panel)
+{
+    for (Grid& grid : grids_of(panel)) {
+        if (grid.table())
+            grid.show(grid.table());
+    }
+}
+
+} // namespace
+
+Screen::Screen(Design design) : design_(std::move(design)), frame_(new ScreenFrame(*this))
+{
+    widget().setObjectName("Form1");
+    set_kind(widget(), Kind::container);
+    set_title(design_.title);
+}
+
+Screen::~Screen()
+{
+    // Still open only when an error is passing through.
+    if (std::exchange(is_open_, false))
+        desk().remove(*this);
+    delete frame_;
+}
+
+void Screen::place(const Item& content)
+{
+    if (design_.status_label.isEmpty())
+        return Panel::place(content, margins);
+
+    status_line_ = new StatusLine;
+    const auto status = std::make_shared<ControlState>(status_line_, design_.status_label, Binding());
+    status->is_wide = true;
+    Panel::place(Stack{content.share(1), Control(status)}, margins);
+}
+
+void Screen::open(bool is_modal, bool is_shown)
+{
+    if (const QLayout* layout = widget().layout()) {
+        QSize size = design_.size.isValid() ? design_.size.expandedTo(layout->totalMinimumSize())
+                                            : layout->totalSizeHint();
+        if (layout->hasHeightForWidth() && !design_.size.isValid())
+            size.setHeight(layout->totalHeightForWidth(size.width()));
+        resize(size);
+        freeze(widget());
+    }
+    is_modal_ = is_modal;
+    result_ = cancelled;
+    desk().add(*this);
+    is_open_ = true;
+    start_layout();
+    set_up_waiting_grids(*this);
+    opened();
+
+    for (PageFrame& pages : frames_of(*this)) {
+        if (is_open_ && pages.active_page() == 0)
+            pages.enter_page(1);
+    }
+    if (is_open_ && is_shown)
+        reveal();
+}
+
+void Screen::reveal()
+{
+    frame_->show();
+    desk().bring_to_front(*this);
+}
+
+int Screen::wait_until_closed(bool is_shown)
+{
+    open(true, is_shown);
+    if (!is_open_)
+        return result_;
+    QEventLoop loop;
+    const QScopedValueRollback waiting(loop_, &loop);
+    if (is_shown && desk().on_modal_shown)
+        QTimer::singleShot(0, &loop, [this] { desk().on_modal_shown(*this); });
+    loop.exec();
+    // The desktop session may end the loop under a screen that is still open.
+    close(cancelled);
+    return result_;
+}
+
+int Screen::run_modal()
+{
+    return wait_until_closed(true);
+}
+
+int Screen::run_hidden()
+{
+    return wait_until_closed(false);
+}
+
+void Screen::close(int result)
+{
+    if (!is_open_ || is_closing_)
+        return;
+    const QScopedValueRollback once(is_closing_, true);
+    result_ = result;
+    // A cell or a box that is being edited is left first, so that what was typed counts.
+    if (QWidget* focused = QApplication::focusWidget(); frame_->isAncestorOf(focused))
+        focused->clearFocus();
+    closing();
+    end_layout();
+    is_open_ = false;
+    if (loop_)
+        loop_->quit();
+    desk().remove(*this);
+}
+
+bool Screen::request_close()
+{
+    if (is_closable() && desk().close_dependants(*this))
+        close(cancelled);
+    return !is_open_;
+}
+
+QString Screen::title() const
+{
+    return frame_->accessibleName();
+}
+
+void Screen::set_title(const QString& title)
+{
+    frame_->set_title(title);
+}
+
+bool Screen::is_closable() const
+{
+    return frame_->is_closable();
+}
+
+void Screen::set_closable(bool closable)
+{
+    frame_->set_closable(closable);
+}
+
+void Screen::set_resizable()
+{
+    frame_->set_resizable();
+}
+
+void Screen::clear_comp()
+{
+    comp_code_form = 0;
+    comp_text_form = design_.status_colours == StatusColours::by_value ? "" : " ";
+}
+
+void Screen::display_comp()
+{
+    if (status_line_)
+        status_line_->display(status_colour(design_.status_colours, comp_code_form), comp_text_form);
+}
+
+QSize Screen::size() const
+{
+    return widget().size();
+}
+
+void Screen::resize(const QSize& size)
+{
+    frame_->set_inner_size(size);
+}
+
+QPoint Screen::position() const
+{
+    return frame_->pos();
+}
+
+void Screen::move(const QPoint& position)
+{
+    frame_->move(position);
+}
+
+ScreenFrame& Screen::frame() const
+{
+    return *frame_;
+}
+
+void Screen::page_shown(Page& page)
+{
+    on_page_no = page.number();
+}
+
+void Screen::start_layout()
+{
+    const QSize spare = (desk().inner_size() - size()).expandedTo({0, 0});
+    move({spare.width() / 2, spare.height() / 3});
+}
+
+} // namespace tw::ui

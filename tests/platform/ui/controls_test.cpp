@@ -1,0 +1,190 @@
+#include "platform/base/waiting.h"
+#include "platform/ui/boxes.h"
+#include "platform/ui/choices.h"
+#include "platform/ui/edit_page.h"
+#include "support/testing.h"
+#include "support/user.h"
+
+namespace tw::test {
+namespace {
+
+using namespace ui;
+using testing::ElementsAre;
+
+struct PlainScreen : Screen {
+    explicit PlainScreen(const Item& content, QString title = "Plain") : Screen({std::move(title)})
+    {
+        place(content);
+    }
+    void opened() override { load(); }
+};
+
+struct NamePage : EditPage {
+    QString name = "Acme";
+
+    NamePage() : EditPage("Name")
+    {
+        place(Stack{Form{text_box("Company", variable(name))}, stretch, save_and_undo()});
+    }
+    bool save() override { return EditPage::save() && !name.isEmpty(); }
+};
+
+TEST(Boxes, RefuseWhatTheTablesCannotHoldAndKeepWhatWasNotTouched)
+{
+    User user;
+    Table row = Table::cursor({column::text("cage", 5), column::number("price", 12, 4),
+        column::number("extra", 12, 4), column::memo("notes"), column::text("via", 2)});
+    row.append({{"price", 1.2345_dec}, {"via", "ZZ"}});
+    Combo via = combo("Via", field(row, "via"));
+    via.add("Truck", "T");
+    PlainScreen screen(Form{text_box("CAGE", field(row, "cage")).upper_case(),
+        number_box("Price", "#,###.##", field(row, "price")),
+        number_box("Extra", "#,###.##", field(row, "extra")), edit_box("Notes", field(row, "notes")), via});
+
+    user.visit(screen, [&] {
+        user.type("CAGE", "1aΩbc23");
+        user.click("Price");
+        user.type("Extra", "12x345.678");
+        user.type("Notes", "oΩne\ntwo");
+        EXPECT_EQ(user.text("Price"), "1.23");
+        EXPECT_EQ(user.text("Extra"), "1,234.67");
+        screen.store();
+        EXPECT_EQ(row.text("via"), "ZZ");
+        user.choose("Via", "Truck");
+        screen.store();
+    });
+    EXPECT_EQ(row.text("cage"), "1ABC2");
+    EXPECT_EQ(row.number("price"), 1.2345_dec);
+    EXPECT_EQ(row.number("extra"), 1234.67_dec);
+    EXPECT_EQ(row.text("notes"), "one\r\ntwo");
+    EXPECT_EQ(row.text("via"), "T");
+}
+
+TEST(Boxes, ATextThatIsNoDateStopsTheClickThatLeavesIt)
+{
+    User user;
+    QDate date(2026, 3, 10);
+    int clicks = 0;
+    PlainScreen screen(Line{date_box("Date", variable(date)), button("Go", [&] { ++clicks; }).as_default()});
+    user.visit(screen, [&] {
+        user.type("Date", "13/45/20");
+        user.click("Go");
+        EXPECT_EQ(user.status(), "Invalid date.");
+        EXPECT_EQ(user.text("Date"), "03/10/2026");
+        user.type("Date", "2/30/26\n");
+        EXPECT_EQ(clicks, 0);
+        user.type("Date", "2/3/26\n");
+        screen.store();
+    });
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(date, QDate(2026, 2, 3));
+}
+
+TEST(Controls, HandlersRunForTheUserOnlyAndLeavingComesBeforeTheClick)
+{
+    User user;
+    QStringList events;
+    const auto note = [&](const char* event) { return [&events, event] { events << event; }; };
+    TextBox box = text_box("Box").on_change(note("typed")).on_leave(note("left"));
+    Options kind = options("Kind", {"One", "Two"}).on_change(note("chosen"));
+    PlainScreen screen(Form{box, kind, button("Go", note("clicked"))});
+    user.visit(screen, [&] {
+        box.set_text("set");
+        kind.choose(2);
+        user.type("Box", "a");
+        user.click("Go");
+        user.click("Two");
+        user.click("One");
+
+        const Waiting transfer;
+        user.click("Go");
+    });
+    EXPECT_THAT(events, ElementsAre("typed", "left", "clicked", "chosen"));
+}
+
+TEST(Controls, TabGoesRoundInReadingOrder)
+{
+    User user;
+    PlainScreen screen(Stack{
+        Line{Group{"Left", Form{text_box("A"), text_box("Shown").read_only(), edit_box("B")}},
+            Group{"Right", Form{options("Kind", {"x", "C"}).starting_on(2), text_box("Off").disabled()}}},
+        check_box("D")});
+    user.visit(screen, [&] {
+        QStringList stops;
+        for (int press = 0; press < 5; ++press, user.press(Qt::Key_Tab))
+            stops << user.focused();
+        EXPECT_THAT(stops, ElementsAre("A", "B", "C", "D", "A"));
+    });
+}
+
+TEST(Screens, AChangedPageIsLeftOnlyThroughSaveOrUndo)
+{
+    User user;
+    NamePage page;
+    Page other("Other", label("Nothing"));
+    PlainScreen screen(page_frame({&page, &other}));
+    user.visit(screen, [&] {
+        user.type("Company", "Lost");
+        user.click_close_box();
+        user.press(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_FALSE(user.is_enabled("Other"));
+        EXPECT_EQ(user.page(), "Name");
+        user.click("Undo");
+        EXPECT_EQ(user.text("Company"), "Acme");
+
+        user.type("Company", "");
+        user.click("Save");
+        EXPECT_TRUE(page.is_changed());
+        user.type("Company", "Kept");
+        user.click("Save");
+        EXPECT_EQ(user.focused(), "Company");
+        user.press(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(user.page(), "Other");
+        user.click_close_box();
+        EXPECT_FALSE(screen.is_open());
+    });
+    EXPECT_EQ(page.name, "Kept");
+}
+
+TEST(Screens, ModalScreensNestAndHandBackResultAndFocus)
+{
+    User user;
+    std::vector<int> results;
+    PlainScreen inner(button("Seven", [&] { inner.close(7); }), "Inner");
+    PlainScreen outer(Line{text_box("First"), button("Ask", [&] { results.push_back(inner.run_modal()); })});
+    user.visit(outer, [&] {
+        user.expect_screen("Inner", [&] {
+            EXPECT_FALSE(outer.widget().isEnabled());
+            user.press(Qt::Key_Return);
+        });
+        user.click("Ask");
+        EXPECT_EQ(user.focused(), "Ask");
+        user.expect_screen("Inner", [&] { user.press(Qt::Key_Escape); });
+        user.press(Qt::Key_Space);
+        user.press(Qt::Key_Escape);
+        EXPECT_TRUE(outer.is_open());
+    });
+    EXPECT_THAT(results, ElementsAre(7, Screen::cancelled));
+}
+
+TEST(Screens, TheFirstScreenStaysWhileAModelessOneCannotClose)
+{
+    User user;
+    PlainScreen main(text_box("Main"));
+    user.visit(main, [&] {
+        struct Beside : PlainScreen {
+            Beside() : PlainScreen(text_box("Beside")) {}
+        };
+        desk().open_modeless(std::make_unique<Beside>());
+        desk().open_modeless(std::make_unique<Beside>());
+        ASSERT_EQ(desk().screens().size(), 2u);
+        user.screen().set_closable(false);
+        EXPECT_FALSE(main.request_close());
+        user.screen().set_closable(true);
+        EXPECT_TRUE(main.request_close());
+    });
+    EXPECT_TRUE(desk().screens().empty());
+}
+
+} // namespace
+} // namespace tw::test
