@@ -1,6 +1,11 @@
+#include "app/main_window.h"
 #include "app/wiring.h"
+#include "core/error_trap.h"
 #include "core/program_hooks.h"
 #include "core/start_up.h"
+#include "platform/ui/desk.h"
+#include "platform/ui/look.h"
+#include "platform/ui/screen_dialogs.h"
 
 #include <QApplication>
 
@@ -20,8 +25,17 @@ namespace {
 
 int main(int argc, char** argv)
 {
+    using namespace tw;
+
     const QApplication application(argc, argv);
-    tw::wire_program();
-    tw::program_hooks.exit_process = exit_at_once;
-    return tw::tw2_main();
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::apply_look();
+    ui::set_guard([](const ui::Handler& handler) { run_trapped(handler); });
+    const ui::ScreenDialogs boxes;
+
+    std::optional<ui::Desk> window;
+    wire_program();
+    connect_main_window([&] { window.emplace(main_window_caption).show_filling_display(); });
+    program_hooks.exit_process = exit_at_once;
+    return tw2_main();
 }

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "admin/screens/company_screen.h"
 #include "core/installed_software.h"
 #include "core/interpreter.h"
 #include "core/operations.h"
@@ -41,6 +42,11 @@ void connect_documents()
     put_on_clipboard = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
 }
 
+void connect_screens()
+{
+    register_screen("demographics", [] { CompanyScreen().run_modal(); });
+}
+
 void offer_operations()
 {
     reset_interpreter();
@@ -61,6 +67,7 @@ void wire_program()
     connect_program_hooks();
     connect_compression_probes();
     connect_documents();
+    connect_screens();
     offer_operations();
 }
 

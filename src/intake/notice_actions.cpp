@@ -142,7 +142,9 @@ void purefcfm(const QString& value)
             settings.find([](const Fields& row) { return row.text("info_type") == confirm_purge_setting; }))
         row->set("info_value", value);
     else
-        settings.append({{"info_type", confirm_purge_setting}, {"info_value", value}});
+        settings.append(
+            Values{{"info_type", confirm_purge_setting}, {"info_value", value}, {"ssmemo_q01", {}}}.by_name(
+                settings.layout()));
 }
 
 } // namespace tw

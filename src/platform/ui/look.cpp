@@ -24,7 +24,7 @@ public:
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight: return line;
         case PM_CheckBoxLabelSpacing:
-        case PM_RadioButtonLabelSpacing: return line / 3;
+        case PM_RadioButtonLabelSpacing: return line / 2;
         default: return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
@@ -33,6 +33,7 @@ public:
         QStyleHintReturn* data) const override
     {
         switch (hint) {
+        case SH_LineEdit_PasswordCharacter: return '*';
         case SH_ComboBox_Popup:
         case SH_EtchDisabledText:
         case SH_TabBar_AllowWheelScrolling:

@@ -1,0 +1,41 @@
+#include "app/menu_bars.h"
+
+#include "app/main_window.h"
+#include "platform/ui/desk.h"
+
+namespace tw {
+namespace {
+
+using ui::Menu;
+
+/// The names are those that wiring.cpp registers.
+Menu::Entry opens(const QString& caption, const QString& screen)
+{
+    return {caption, [screen] { ui::open_screen(screen); }};
+}
+
+Menu tarnwick_menu()
+{
+    return {"&Tarnwick",
+        {
+            opens("&Company SetUp", "demographics"),
+            {},
+            {"E&xit", close_main_screen},
+        }};
+}
+
+std::vector<Menu> full_menu()
+{
+    return {
+        tarnwick_menu(),
+    };
+}
+
+} // namespace
+
+void install_menu_bar(const QString& name)
+{
+    ui::desk().set_menus(name == "sclient" ? std::vector{tarnwick_menu()} : full_menu());
+}
+
+} // namespace tw
