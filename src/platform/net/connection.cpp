@@ -47,11 +47,10 @@ public:
 
     void run()
     {
-        Waiting waiting;
         silence_.start();
         int running = 0;
         while (curl().multi_perform(multi_, &running) == CURLM_OK && running) {
-            waiting.keep_alive();
+            waiting_.keep_alive();
             curl().multi_poll(multi_, nullptr, 0, repaint_milliseconds, nullptr);
         }
         if (failure_)
@@ -142,6 +141,8 @@ private:
 
     static int on_progress(Transfer* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent)
     {
+        // libcurl awaits the last reply of FTP and SMTP without returning, and calls only this meanwhile.
+        self->waiting_.keep_alive();
         if (std::exchange(self->moved_, received + sent) != received + sent)
             self->silence_.start();
         return std::chrono::milliseconds(self->silence_.elapsed()) > silence_limit();
@@ -179,6 +180,7 @@ private:
     curl_slist* list_ = nullptr;
     QByteArrayView unsent_;
     curl_off_t moved_ = 0;
+    Waiting waiting_;
     QElapsedTimer silence_;
     std::exception_ptr failure_;
     char reason_[CURL_ERROR_SIZE] = {};
