@@ -18,6 +18,8 @@
 #include "transfer/compression.h"
 #include "transfer/maker_addresses.h"
 #include "transfer/operations.h"
+#include "transfer/screens/mail_dialogs.h"
+#include "transfer/screens/operations.h"
 #include "viewer/operations.h"
 
 #include <QClipboard>
@@ -33,6 +35,12 @@ void connect_program_hooks()
     program_hooks.process_unzipped_release = process_unzipped_release;
     program_hooks.open_qta = open_qta;
     program_hooks.open_qtb = open_qtb;
+}
+
+void connect_mail()
+{
+    register_mail_components();
+    mapi_dialog = send_email_mapi_modal;
 }
 
 void connect_documents()
@@ -53,6 +61,7 @@ void offer_operations()
     Operations& operations = interpreter().operations;
     add_core_operations(operations);
     add_transfer_operations(operations);
+    add_mail_dialog_operations(operations);
     add_documents_operations(operations);
     add_intake_operations(operations);
     add_viewer_operations(operations);
@@ -63,7 +72,7 @@ void offer_operations()
 
 void wire_program()
 {
-    register_mail_components();
+    connect_mail();
     connect_program_hooks();
     connect_compression_probes();
     connect_documents();

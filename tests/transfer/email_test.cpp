@@ -3,7 +3,9 @@
 #include "platform/system/components.h"
 #include "support/program/program_folder.h"
 #include "support/program/sandbox.h"
+#include "support/user.h"
 #include "transfer/email.h"
+#include "transfer/screens/mail_dialogs.h"
 
 #include <QFile>
 
@@ -121,6 +123,39 @@ print(attachment.get_payload(decode=True) == open(sys.argv[1], "rb").read()))",
     EXPECT_THAT(
         send_email_mapi(email), completes(1, "Unable to send MAPI message-sendmail failed with status 1"));
     qputenv("PATH", search_path);
+}
+
+TEST_F(Mail, TheMapiDialogTakesSeveralFilesAndSucceedsOnlyAfterASend)
+{
+    const User user;
+    email.attachments.append({{"filnam_ccv", "second.twz"}, {"fulnam_ccv", file.text()}});
+    EXPECT_THAT(send_email_mapi(email), completes(0, "Successful login."));
+    EXPECT_EQ(sandbox.mails().at(0).attachments.size(), 2);
+
+    // The send outlasts the dialog's timer.
+    qputenv("TARNWICK_SILENCE_LIMIT", "6");
+    sandbox.set_fault("smtp", Fault::stall);
+    const Completion stalled = send_email_mapi(email);
+    qunsetenv("TARNWICK_SILENCE_LIMIT");
+    EXPECT_EQ(stalled.code(), 1);
+    EXPECT_THAT(stalled.text(), contains("Can't send MAPI message-"));
+
+    putkey("email_server_password", "wrong");
+    EXPECT_THAT(send_email_mapi(email), completes(1, "Login denied (Unable to login to MAPI profile)"));
+    EXPECT_EQ(sandbox.mails().size(), 1u);
+}
+
+TEST_F(Mail, TheOlderDialogSendsOneFileAndClosesItself)
+{
+    User user;
+    user.expect_screen("Tarnwick Send eMail", {});
+    EXPECT_TRUE(send_email_modal("Hello", "Quotes", file, email.recipient));
+    EXPECT_TRUE(sandbox.mails().at(0).attachments.value("on, disk.twz") == content);
+
+    sandbox.stop();
+    user.expect_screen("Tarnwick Send eMail", {});
+    EXPECT_THAT(
+        send_email_modal("", "", file, email.recipient), completes(1, "Form Cannot Load: Login Failed"));
 }
 
 class SecureMail : public Mail {
