@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/path.h"
-#include "platform/net/connection.h"
+#include "platform/net/server_connection.h"
 
 namespace tw {
 
@@ -21,7 +21,7 @@ private:
     void perform(Exchange exchange, const QString& remote_name = {});
 
     ServerAccount account_;
-    Connection connection_;
+    ServerConnection connection_;
 };
 
 } // namespace tw

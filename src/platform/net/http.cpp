@@ -1,12 +1,12 @@
 #include "platform/net/http.h"
 
 #include "platform/base/files.h"
-#include "platform/net/connection.h"
+#include "platform/net/server_connection.h"
 
 namespace tw {
 namespace {
 
-void receive_into(const Path& file, Connection& connection, const QString& url)
+void receive_into(const Path& file, ServerConnection& connection, const QString& url)
 {
     if (url.startsWith("ftp:") || url.startsWith("smtp:"))
         throw network_error("Not a web address");
@@ -27,7 +27,7 @@ void receive_into(const Path& file, Connection& connection, const QString& url)
 
 Fetch fetch_url(const QString& url, const Path& file)
 {
-    Connection connection;
+    ServerConnection connection;
     try {
         receive_into(file, connection, url);
         return Fetch::done;

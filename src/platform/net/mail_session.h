@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/net/connection.h"
 #include "platform/net/mail_message.h"
+#include "platform/net/server_connection.h"
 
 // The one mail layer, which stands behind the MAPI controls, the Outlook objects and the SMTP component.
 namespace tw {
@@ -33,7 +33,7 @@ private:
     void perform(Exchange exchange);
 
     ServerAccount server_;
-    std::optional<Connection> connection_;
+    std::optional<ServerConnection> connection_;
 };
 
 } // namespace tw

@@ -1,4 +1,4 @@
-#include "platform/net/connection.h"
+#include "platform/net/server_connection.h"
 
 #include "platform/base/text.h"
 #include "platform/base/waiting.h"
@@ -188,20 +188,20 @@ private:
 
 } // namespace
 
-Connection::Connection() : easy_(curl().easy_init()), multi_(curl().multi_init()) {}
+ServerConnection::ServerConnection() : easy_(curl().easy_init()), multi_(curl().multi_init()) {}
 
-Connection::~Connection()
+ServerConnection::~ServerConnection()
 {
     curl().multi_cleanup(multi_);
     curl().easy_cleanup(easy_);
 }
 
-void Connection::perform(const Exchange& exchange)
+void ServerConnection::perform(const Exchange& exchange)
 {
     Transfer(easy_, multi_, exchange).run();
 }
 
-int Connection::status() const
+int ServerConnection::status() const
 {
     long status = 0;
     curl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);

@@ -28,12 +28,12 @@ struct Exchange {
 
 /// Carries out exchanges, keeping the line open between them and the screens painted during them.
 /// Certificates are verified, against SSL_CERT_FILE if the environment names one.
-class Connection {
+class ServerConnection {
 public:
-    Connection();
-    ~Connection();
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
+    ServerConnection();
+    ~ServerConnection();
+    ServerConnection(const ServerConnection&) = delete;
+    ServerConnection& operator=(const ServerConnection&) = delete;
 
     /// Throws unless the exchange went through whole.
     void perform(const Exchange& exchange);
