@@ -4,6 +4,7 @@
 #include "core/interpreter.h"
 #include "core/program_hooks.h"
 #include "intake/screens/notice_list_screen.h"
+#include "intake/screens/service_screen.h"
 
 namespace tw {
 
@@ -15,8 +16,8 @@ void connect_main_window(std::function<void()> open_window)
         // Later, because the script still has its screen's handler to return to.
         interpreter().on_quit = [] { QTimer::singleShot(0, &desk(), [] { guard(close_main_screen); }); };
     };
-    program_hooks.run_main_screen = [](const QString&, const QString& status) {
-        NoticeListScreen(status).run_modal();
+    program_hooks.run_main_screen = [](const QString& screen, const QString& status) {
+        screen == "service_sol" ? ServiceScreen(status).run_modal() : NoticeListScreen(status).run_modal();
     };
 }
 

@@ -8,6 +8,7 @@
 #include "documents/grid_cursor.h"
 #include "documents/operations.h"
 #include "documents/printers.h"
+#include "forms/operations.h"
 #include "intake/notice_store.h"
 #include "intake/operations.h"
 #include "intake/release_processing.h"
@@ -60,6 +61,7 @@ void offer_operations()
     reset_interpreter();
     Operations& operations = interpreter().operations;
     add_core_operations(operations);
+    add_forms_operations(operations);
     add_transfer_operations(operations);
     add_mail_dialog_operations(operations);
     add_documents_operations(operations);

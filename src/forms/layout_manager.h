@@ -15,6 +15,7 @@ public:
 
     /// The product of all factors applied since the screen opened.
     double factor() const { return factor_; }
+    const QString& key() const { return key_; }
     GridLayouts& grids() { return grids_; }
 
     /// Colours the captions and brings the page, now the active one, up to date.

@@ -85,6 +85,14 @@ void scale_page(ui::Page& page, double factor)
     scale_panel(page, factor);
 }
 
+void scale_new_control(QWidget& control, double factor)
+{
+    ui::set_kind(control, Kind::control);
+    ui::note_design(control);
+    control.setGeometry(scaled(control.geometry(), factor));
+    scale_font(control, factor);
+}
+
 double page_factor(const ui::Page& page)
 {
     const QVariant factor = page.widget().property("factor");

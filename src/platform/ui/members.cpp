@@ -45,13 +45,18 @@ void freeze(QWidget& container)
     delete layout;
 
     for (QWidget* member : members_of(container)) {
-        member->setProperty("design_geometry", member->geometry());
-        member->setProperty("design_font_size", member->font().pointSizeF());
+        note_design(*member);
         member->setMinimumSize(0, 0);
         member->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (kind_of(*member) != Kind::control && kind_of(*member) != Kind::grid)
             freeze(*member);
     }
+}
+
+void note_design(QWidget& member)
+{
+    member.setProperty("design_geometry", member.geometry());
+    member.setProperty("design_font_size", member.font().pointSizeF());
 }
 
 QRect design_geometry(const QWidget& member)

@@ -25,6 +25,8 @@ std::vector<QWidget*> members_of(const QWidget& container);
 
 /// Lays the container out at its present size, notes the design and removes the layouts.
 void freeze(QWidget& container);
+/// Takes the member's present geometry and font for its design.
+void note_design(QWidget& member);
 QRect design_geometry(const QWidget& member);
 double design_font_size(const QWidget& member);
 

@@ -1,0 +1,214 @@
+#include "forms/form.h"
+#include "forms/layout_dispatcher.h"
+#include "forms/layout_tables.h"
+#include "forms/layout_value.h"
+#include "support/program/program_folder.h"
+#include "support/user.h"
+
+namespace tw::test {
+namespace {
+
+using testing::ElementsAre;
+
+Table sample_parts()
+{
+    Table parts = Table::cursor({column::text("part_no", 20), column::date("due"),
+        column::number("price", 12, 4), column::flag("select")});
+    for (const char* number : {"MS35338-44", "AN960-416", "NAS1149", "MS21042L3"})
+        parts.append({{"part_no", number}, {"due", QDate(2026, 3, 28)}, {"price", 1250.5_dec}});
+    parts.add_tag({"part_no"});
+    parts.go_top();
+    return parts;
+}
+
+class FirmPage : public EditPage {
+public:
+    FirmPage() : EditPage("Firm")
+    {
+        const Form company{
+            text_box("CAGE", setting("cage_x01")).upper_case().chars(8),
+            text_box("Company Name", setting("coname_x01").or_default("Harbor Fastener Supply")),
+            combo("Terms", setting("terms").or_default("Net 30")).choices({"Net 30", "1% 10"}),
+            options("Upload via", {"FTP", "eMail"}).across(),
+            check_box("Woman owned"),
+        };
+        place(Stack{Group{"Company", company}, edit_box("Notes"), save_and_undo()});
+    }
+};
+
+class SampleScreen : public ManagedScreen {
+public:
+    SampleScreen() : ManagedScreen("sample", {"Sample", {620, 380}}) { place(pages); }
+
+    Table parts = sample_parts();
+    Grid list = grid("Parts",
+        {
+            GridColumn("Part", "part_no", 120),
+            GridColumn("Due", "due", 60),
+            GridColumn("Price", "price", 80).masked("###,###.##").with_header_colour({179, 255, 179}),
+            GridColumn("S", "select", 15).editable(),
+        });
+    FirmPage firm;
+    Page listing{"Listing", Stack{list, Line{stretch, button("Print", {})}}};
+    PageFrame pages = page_frame({&firm, &listing});
+
+private:
+    void opened() override { list.show(parts); }
+};
+
+using ScreenLayout = ProgramFolder;
+
+TEST_F(ScreenLayout, NothingIsClippedAtAnyFactorOrUnderADarkPalette)
+{
+    const QPalette usual = QApplication::palette();
+    const struct {
+        double factor;
+        QSize window;
+        bool is_dark = false;
+    } cases[] = {{0.8, {1366, 700}}, {1, {1366, 700}}, {1.5, {1366, 700}}, {2.4, {1920, 1040}},
+        {1, {1366, 700}, true}};
+    for (const auto& [factor, window, is_dark] : cases) {
+        User user(window);
+        QApplication::setPalette(is_dark ? QPalette(QColor(58, 61, 66), QColor(45, 47, 51)) : usual);
+        putkey("SAMPLE.rsz", "");
+        SampleScreen screen;
+        const QString name = fmt("kit-%1%2", QString::number(factor), is_dark ? "-dark" : "");
+        user.visit(screen, [&, factor = factor] {
+            const int frame_height = screen.pages.widget().height();
+            user.resize_screen(factor);
+            EXPECT_NEAR(screen.size().width(), 620 * factor, 1);
+            if (factor <= 1.5) {
+                EXPECT_NEAR(screen.pages.widget().height(), frame_height * (1 + (factor - 1) * 0.88), 1);
+            }
+            screen.show_status(
+                1, QString("A text that needs the second line of the status, and more. ").repeated(5));
+            user.look(name + "-form");
+            user.click("Listing");
+            EXPECT_EQ(user.find("Print")->font().pointSize(), static_cast<int>(9 * factor));
+            user.look(name + "-grid");
+        });
+    }
+    QApplication::setPalette(usual);
+}
+
+TEST_F(ScreenLayout, SizePositionAndColumnsComeBackAfterARestart)
+{
+    User user;
+    QSize size;
+    std::vector<int> widths;
+    {
+        SampleScreen screen;
+        user.visit(screen, [&] {
+            user.click("Listing");
+            user.widen_column("Part", -40);
+            user.drag_header("Price", "Part");
+            const int before = screen.list.column_layout(1).width;
+            user.resize_screen(1.2);
+            EXPECT_NEAR(screen.list.column_layout(1).width, before * 1.2, 1);
+            screen.move({30, 20});
+            size = screen.size();
+            for (int column = 1; column <= 4; ++column)
+                widths.push_back(screen.list.column_layout(column).width);
+        });
+    }
+    EXPECT_THAT(getkey("SAMPLE.rsz"), contains(",20,30,1"));
+    ASSERT_TRUE(restart());
+
+    SampleScreen screen;
+    user.visit(screen, [&] {
+        EXPECT_EQ(screen.size(), size);
+        EXPECT_EQ(screen.position(), QPoint(30, 20));
+        for (int column = 1; column <= 4; ++column)
+            EXPECT_EQ(screen.list.column_layout(column).width, widths[column - 1]);
+        EXPECT_EQ(screen.list.column_layout(3).order, 1);
+
+        user.resize_screen(0.3);
+        EXPECT_EQ(screen.size(), size);
+        screen.move({-60, 20});
+    });
+    EXPECT_THAT(getkey("SAMPLE.rsz"), contains(",1,0,0,,"));
+}
+
+TEST_F(ScreenLayout, TheOpeningFactorFollowsTheDisplay)
+{
+    // A screen of 600x400 has a usable width of 1,200 here.
+    const struct {
+        const char* stored;
+        double factor, grid_factor;
+        QPoint position;
+    } cases[] = {
+        {"", 1, 1, {0, 0}},
+        {"form_resize,1.1,1200,1.5,10,20", 1.5, 1, {20, 10}},
+        {"form_resize,1.1,1200,2.2,10,20", 2, 1, {20, 10}},
+        {"form_resize,1.1,960,1.2,10,20", 1.5, 1.25, {1, 1}},
+        {"form_resize,1.1,960,0,-1,-1", 1, 1, {1, 1}},
+        {"form_resize,1.1,1200,1,10,1150", 1, 1, {1, 1}},
+        {"form_resize,1.0,77,1.5,10,20", 1.5, 1, {20, 10}},
+    };
+    for (const auto& [stored, factor, grid_factor, position] : cases) {
+        const OpeningLayout opening =
+            get_form_resize_factor(LayoutValue::parse(stored), {600, 400}, {1300, 800});
+        EXPECT_DOUBLE_EQ(opening.factor, factor) << stored;
+        EXPECT_DOUBLE_EQ(opening.grid_factor, grid_factor) << stored;
+        EXPECT_EQ(opening.position, position) << stored;
+    }
+}
+
+TEST_F(ScreenLayout, NoStoredValuePutsAScreenOutOfReach)
+{
+    User user;
+    const QString entry = "1|1;FORM1.PAGEFRAME1.PAGE2.GRID1;COLUMN1;part_no;";
+    for (QString stored : QStringList{"junk", ",,1,99999999999999999999,5,5", ",,-4,-3,99999999999,-9",
+             ",,0.0001,1,0,0,99|x|", ",,1000,1,0,0," + entry + "-7;999;99999999999;|"}) {
+        putkey("SAMPLE.rsz", stored.replace('|', QChar(0)).replace(';', QChar(1)));
+        SampleScreen screen;
+        user.visit(screen, [&] {
+            user.click("Listing");
+            EXPECT_LE(screen.position().manhattanLength(), 10);
+            EXPECT_THAT(visual_faults(screen), testing::IsEmpty());
+            EXPECT_GE(screen.list.column_layout(1).width, 8);
+        });
+    }
+}
+
+TEST_F(ScreenLayout, AHeaderSortsBothWaysAndKeepsTheCurrentRowOffTheEnds)
+{
+    User user;
+    SampleScreen screen;
+    user.visit(screen, [&] {
+        user.click("Listing");
+        user.double_click_header("Due");
+        EXPECT_EQ(user.status(), "Column not sortable.");
+        user.double_click_header("Part");
+        EXPECT_EQ(user.status(), "");
+        EXPECT_THAT(user.column("Part"), ElementsAre("AN960-416", "MS21042L3", "MS35338-44", "NAS1149"));
+        EXPECT_EQ(user.current_row("Part"), 2);
+        user.click_cell(0, "Part");
+        user.press(Qt::Key_F6);
+        EXPECT_EQ(user.column("Part").front(), "NAS1149");
+        EXPECT_EQ(screen.parts.text("part_no"), "MS21042L3");
+
+        EXPECT_EQ(form_resize_function("shrink", screen), 1);
+        EXPECT_EQ(pub.pub_comp.text, "Unknown form_resize_function 'shrink'.");
+    });
+}
+
+TEST_F(ScreenLayout, AStoredEntryCanBeRetrofittedThroughTables)
+{
+    const GridEntry users{"FORM1.GRID1", {{"COLUMN1", "left(a,2)", 50, 2, 18}}};
+    const GridEntry standard{"FORM1.GRID1", {{"COLUMN1", "left(a,2)", 30, 1, 9}, {"COLUMN2", "b", 40, 2, 9}}};
+    const QString value =
+        "form_resize,1.0,900,2,0,0,1" + QString(QChar(0)) + users.text().replace(',', QChar(2)) + QChar(0);
+    putkey("OLD.rsz", value);
+
+    Table parts =
+        ssymbol_view_to_ch2_tab(pub.pub_inf_tab, "upd_count", "info_type", "ssmemo_q01", "info_value");
+    ASSERT_TRUE(parts.skip());
+    const QString entry =
+        ch3_to_prmrsz(ch3_retrofit(ch2_row_to_ch3_tab(parts), columns_to_table(standard, "ch3")), parts);
+    EXPECT_EQ(entry, (GridEntry{"FORM1.GRID1", {users.columns[0], {"COLUMN2", "b", 80, 2, 18}}}.text()));
+    EXPECT_THAT(prmrsz_grid_to_ss_value(value, entry, users.text()), contains("COLUMN2"));
+}
+
+} // namespace
+} // namespace tw::test
