@@ -68,7 +68,30 @@ public:
             QProxyStyle::drawControl(element, option, painter, widget);
     }
 
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton)
+            outline_mark(*option, *painter, element == PE_IndicatorRadioButton);
+    }
+
 private:
+    /// Fusion's own outline is darker than the window, and so is lost in a dark theme.
+    static void outline_mark(const QStyleOption& mark, QPainter& painter, bool is_round)
+    {
+        const bool is_focused = (mark.state & State_HasFocus) && (mark.state & State_KeyboardFocusChange);
+        const QColor usual =
+            blend(mark.palette.color(QPalette::Base), mark.palette.color(QPalette::Text), 0.45);
+        const QRectF edge = QRectF(mark.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(is_focused ? mark.palette.color(QPalette::Highlight) : usual);
+        painter.setBrush(Qt::NoBrush);
+        is_round ? painter.drawEllipse(edge) : painter.drawRect(edge);
+        painter.restore();
+    }
+
     /// Captions have fixed colours, so the tab under them is light in every theme.
     static void draw_tab(const QStyleOptionTab& tab, QPainter& painter, const QWidget* bar)
     {
