@@ -69,6 +69,7 @@ TEST_F(NoticeList, SortsEditsViewsAndPurges)
         user.click("Purge Notice");
         EXPECT_EQ(user.status(), "102-1 has been purged from the database.");
         EXPECT_THAT(user.column("Our Reference"), ElementsAre("", "Job 7"));
+        EXPECT_EQ(user.current_row("Reference"), 1);
     });
     EXPECT_EQ(pub.pub_ref_tab.record_count(), 2);
 }

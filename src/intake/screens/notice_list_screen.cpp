@@ -57,7 +57,11 @@ void NoticeListScreen::view()
 
 void NoticeListScreen::purge()
 {
-    pack_ref_tab_ |= finish(purge_current_notice(puref_ok));
+    if (!finish(purge_current_notice(puref_ok)))
+        return;
+    pack_ref_tab_ = true;
+    if (!pub.pub_ref_tab.skip())
+        pub.pub_ref_tab.go_bottom();
 }
 
 void NoticeListScreen::import()

@@ -201,8 +201,13 @@ void Screen::page_shown(Page& page)
 
 void Screen::start_layout()
 {
-    const QSize spare = (desk().inner_size() - size()).expandedTo({0, 0});
-    move({spare.width() / 2, spare.height() / 3});
+    const QSize room = desk().inner_size();
+    const Screen* below = desk().front_screen();
+    const QRect area = below ? QRect(below->position(), below->size()) : QRect({0, 0}, room);
+    const QSize spare = area.size() - size();
+    const QSize furthest = (room - size()).expandedTo({0, 0});
+    move({std::clamp(area.x() + spare.width() / 2, 0, furthest.width()),
+        std::clamp(area.y() + spare.height() / 3, 0, furthest.height())});
 }
 
 } // namespace tw::ui
