@@ -16,10 +16,7 @@ constexpr qsizetype largest_write = 1 << 20;
 CachedFile::CachedFile(Path path, std::unique_ptr<File> file)
     : path_(std::move(path)), file_(std::move(file)), size_(file_ ? file_->size() : 0), settled_size_(size_)
 {
-    if (!file_)
-        return;
-    slots_ = std::make_unique_for_overwrite<char[]>(slot_count * block_size);
-    block_in_slot_.assign(slot_count, -1);
+    block_in_slot_.fill(-1);
 }
 
 const char* CachedFile::view(qint64 offset, int size)
@@ -72,6 +69,9 @@ const char* CachedFile::block(qint64 number)
 
 char* CachedFile::block_to_change(qint64 number)
 {
+    // Appending keeps coming back to the last one.
+    if (!changed_.empty() && changed_.rbegin()->first == number)
+        return changed_.rbegin()->second.data();
     if (const auto changed = changed_.find(number); changed != changed_.end())
         return changed->second.data();
     const char* before = block(number);
@@ -85,6 +85,12 @@ void CachedFile::load(qint64 number)
     const qint64 wanted = number == next_in_sequence_ ? blocks_read_ahead : 1;
     const qint64 count = std::min({wanted, slot_count - slot, blocks_left});
 
+    if (slot + count > slots_made_) {
+        // Most tables are small, and many are open only for a moment.
+        slots_made_ = size_ <= blocks_read_ahead * block_size ? blocks_read_ahead : slot_count;
+        slots_ = std::make_unique_for_overwrite<char[]>(slots_made_ * block_size);
+        block_in_slot_.fill(-1);
+    }
     char* const start = slots_.get() + slot * block_size;
     std::fill_n(block_in_slot_.begin() + slot, count, -1);
     const qint64 found = file_->read(number * block_size, start, count * block_size);
@@ -101,6 +107,7 @@ void CachedFile::load(qint64 number)
 void CachedFile::write_from(Blocks::const_iterator first)
 {
     Patch run;
+    run.bytes.reserve(std::min<qsizetype>(std::distance(first, changed_.cend()) * block_size, largest_write));
     for (auto changed = first; changed != changed_.end(); ++changed) {
         const qint64 offset = changed->first * block_size;
         if (offset != run.offset + run.bytes.size() || run.bytes.size() >= largest_write) {
@@ -171,7 +178,7 @@ void CachedFile::discard() noexcept
 {
     if (has_spilled_)
         best_effort([&] { file_->resize(settled_size_); });
-    std::ranges::fill(block_in_slot_, -1);
+    block_in_slot_.fill(-1);
     size_ = settled_size_;
     settle();
 }

@@ -74,7 +74,8 @@ private:
 
     /// Block n can lie only in slot n modulo the slot count.
     std::unique_ptr<char[]> slots_;
-    std::vector<qint64> block_in_slot_;
+    int slots_made_ = 0;
+    std::array<qint64, slot_count> block_in_slot_;
     qint64 next_in_sequence_ = -1;
     std::string joined_;
 };

@@ -50,7 +50,7 @@ std::optional<Field> read_field(const char* descriptor, int size, TableFormat fo
 {
     const char letter = descriptor[at::letter];
     const auto type = type_of(letter);
-    const QByteArrayView name(descriptor, qstrnlen(descriptor, at::letter));
+    const QByteArray name = QByteArray(descriptor, qstrnlen(descriptor, at::letter)).trimmed();
     if (!type || name.isEmpty() || size == 0)
         return std::nullopt;
     const int width = fixed_width(*type) ? fixed_width(*type) : size;
@@ -58,7 +58,7 @@ std::optional<Field> read_field(const char* descriptor, int size, TableFormat fo
         return std::nullopt;
 
     const char flags = format == TableFormat::current ? descriptor[at::field_flags] : '\0';
-    Column column{lower(trim(from_code_page(name))), *type, width, 0, (flags & nullable) != 0};
+    Column column{lower(from_code_page(name)), *type, width, 0, (flags & nullable) != 0};
     if (type == ColumnType::number || type == ColumnType::binary_float)
         column.decimals = std::min<int>(static_cast<uchar>(descriptor[at::decimals]), Decimal::max_decimals);
     if (type == ColumnType::currency)

@@ -165,8 +165,12 @@ quint32 add_tag(std::string& file, const TagToStore& stored)
     const size_t key_size = std::min(order.key_size(), longest_key);
     const std::string null_key(key_size, '\0');
     TreeWriter tree(file, key_size, order.pad(), records.empty() ? 0 : std::ranges::max(records));
-    for (const int record : records)
-        tree.add(is_nullable && order.key(record)[0] == '\0' ? null_key : order.key(record), record);
+    for (size_t n = 0; n < records.size(); ++n) {
+        // The keys lie in storage order, so each would otherwise be a wait for memory.
+        __builtin_prefetch(order.key(records[std::min(n + 16, records.size() - 1)]).data());
+        const std::string_view key = order.key(records[n]);
+        tree.add(is_nullable && key[0] == '\0' ? null_key : key, records[n]);
+    }
     const quint32 root = tree.finish();
     fill_header(file.data() + place, root, key_size, is_nullable ? nullable : 0, tag);
     return static_cast<quint32>(place);

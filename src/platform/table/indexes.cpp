@@ -68,6 +68,7 @@ std::unique_ptr<Indexes::Built> Indexes::build(const Tag& tag)
     try {
         const TagKey key(tag, table_);
         Order order = key.empty_order();
+        order.reserve(table_.records().count());
         std::string bytes;
         for (int record = 1; record <= table_.records().count(); ++record) {
             const Standing standing = key.make(record, bytes);

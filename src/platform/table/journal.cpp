@@ -211,8 +211,10 @@ void make_owed_repair()
 
 void open_journal(const Path& folder)
 {
-    // With a journal, its file knows what is owed as well as we do.
-    if (!state().journal)
+    // With a journal, its file knows what is still owed after this.
+    if (state().journal)
+        best_effort(make_owed_repair);
+    else
         make_owed_repair();
     state() = {};
 

@@ -1,8 +1,6 @@
 #include "platform/table/order.h"
 
-#include <QtEndian>
-
-#include <cstring>
+#include "platform/table/key_sort.h"
 
 namespace tw {
 
@@ -17,52 +15,30 @@ void Order::widen(size_t key_size)
     key_size_ = key_size;
 }
 
+void Order::reserve(int record_count)
+{
+    keys_.reserve(record_count * key_size_);
+    standings_.reserve(record_count);
+}
+
 void Order::add(std::string_view key, Standing standing)
 {
     widen(key.size());
-    keys_.append(key).append(key_size_ - key.size(), pad_);
+    keys_.append(key);
+    if (key.size() < key_size_)
+        keys_.append(key_size_ - key.size(), pad_);
     standings_.push_back(standing);
 }
 
 void Order::sort()
 {
     std::vector<int> records;
+    records.reserve(standings_.size());
     for (int record = 1; record <= std::ssize(standings_); ++record) {
         if (is_listed(record))
             records.push_back(record);
     }
-    listed_ = RecordList(sorted(std::move(records)));
-}
-
-std::vector<int> Order::sorted(std::vector<int> records) const
-{
-    if (std::ranges::is_sorted(records, {}, [this](int record) { return key(record); }))
-        return records;
-
-    // The head of each key travels with its record, so that most comparisons touch no other memory.
-    struct Entry {
-        quint64 first;
-        quint32 second;
-        int record;
-    };
-    constexpr size_t head_size = 12;
-    std::vector<Entry> entries;
-    entries.reserve(records.size());
-    for (const int record : records) {
-        std::array<char, head_size> head{};
-        key(record).copy(head.data(), head_size);
-        entries.push_back({qFromBigEndian<quint64>(&head[0]), qFromBigEndian<quint32>(&head[8]), record});
-    }
-    std::sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) {
-        if (a.first != b.first)
-            return a.first < b.first;
-        if (a.second != b.second)
-            return a.second < b.second;
-        const int rest = key_size_ > head_size ? key(a.record).compare(key(b.record)) : 0;
-        return rest != 0 ? rest < 0 : a.record < b.record;
-    });
-    std::ranges::transform(entries, records.begin(), &Entry::record);
-    return records;
+    listed_ = RecordList(sorted_by_key(std::move(records), keys_, key_size_));
 }
 
 void Order::list(int record, bool is_listed)
@@ -197,7 +173,7 @@ std::vector<int> Order::with_deleted() const
         if (standings_[record - 1] != Standing::left_out)
             records.push_back(record);
     }
-    return sorted(std::move(records));
+    return sorted_by_key(std::move(records), keys_, key_size_);
 }
 
 } // namespace tw

@@ -31,6 +31,7 @@ public:
     Order(char pad, int key_size) : pad_(pad), key_size_(key_size) {}
 
     /// For building: every record in turn, and then `sort`.
+    void reserve(int record_count);
     void add(std::string_view key, Standing standing);
     void sort();
 
@@ -58,7 +59,6 @@ public:
     std::vector<int> with_deleted() const;
 
 private:
-    std::vector<int> sorted(std::vector<int> records) const;
     void widen(size_t key_size);
     /// The ascending places of the keys that begin so.
     Span beginning_with(std::string_view prefix) const;

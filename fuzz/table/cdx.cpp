@@ -1,0 +1,7 @@
+#include "exercise.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    tw::fuzz::exercise("cdx", data, size);
+    return 0;
+}
