@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QtEndian>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -24,10 +25,18 @@ void encode_text(const QString& text, char* bytes, int width)
 {
     const int size = static_cast<int>(std::min<qsizetype>(text.size(), width));
     const QChar* characters = text.constData();
-    for (int at = 0; at < size; ++at) {
-        const char16_t code = characters[at].unicode();
-        bytes[at] = code < 0x80 ? static_cast<char>(code) : to_code_page(characters[at]);
+    // Plain ASCII is the same in the code page, and goes eight at a time, which the compiler does in one step.
+    int at = 0;
+    for (std::array<char16_t, 8> codes; at + 8 <= size; at += 8) {
+        std::memcpy(codes.data(), characters + at, sizeof codes);
+        const auto [low, high] = std::bit_cast<std::array<quint64, 2>>(codes);
+        if ((low | high) & 0xFF80'FF80'FF80'FF80)
+            break;
+        for (int n = 0; n < 8; ++n)
+            bytes[at + n] = static_cast<char>(codes[n]);
     }
+    for (; at < size; ++at)
+        bytes[at] = characters[at].unicode() < 0x80 ? characters[at].toLatin1() : to_code_page(characters[at]);
     std::memset(bytes + size, ' ', width - size);
 }
 
