@@ -6,8 +6,8 @@
 
 #include <QTemporaryDir>
 
-// The table engine beside SQLite, on a million rows of 115 bytes. Each side is handed its values ready made, in
-// the form that it takes.
+// The table engine beside SQLite, on a million rows of 115 bytes. Each side is handed its values ready made,
+// in the form that it takes.
 namespace tw::bench {
 namespace {
 
@@ -44,8 +44,9 @@ public:
             nsn_texts.push_back(QString::fromLatin1(nsn_bytes.back()));
         }
         for (int n = 0; n < 1000; ++n) {
-            const Item& item = items_.emplace_back(Item{QByteArray("SCREW,CAP,HEXAGON HEAD ").repeated(3).left(69 - n % 8),
-                QByteArray::number(10'000 + n % 100), n * 137, QDate(2026, 1, 1).addDays(n % 365)});
+            const Item& item =
+                items_.emplace_back(Item{QByteArray("SCREW,CAP,HEXAGON HEAD ").repeated(3).left(69 - n % 8),
+                    QByteArray::number(10'000 + n % 100), n * 137, QDate(2026, 1, 1).addDays(n % 365)});
             values_.push_back({{"id", 0}, {"nsn", ""}, {"desc", QString::fromLatin1(item.desc)},
                 {"cage", QString::fromLatin1(item.cage)}, {"price", Decimal::scaled(item.cents, 2)},
                 {"date", item.date}});
@@ -65,7 +66,8 @@ public:
     {
         const Item& item = items_[row % items_.size()];
         const auto bind = [&](int place, const QByteArray& text) {
-            sqlite3_bind_text(insert.get(), place, text.constData(), static_cast<int>(text.size()), SQLITE_STATIC);
+            sqlite3_bind_text(
+                insert.get(), place, text.constData(), static_cast<int>(text.size()), SQLITE_STATIC);
         };
         sqlite3_bind_int(insert.get(), 1, row);
         bind(2, nsn_bytes[row]);
@@ -93,7 +95,8 @@ public:
     {
         erase_file(database_file());
         Sqlite database(database_file());
-        database.run("create table items (id integer, nsn text, descr text, cage text, price integer, date text)");
+        database.run(
+            "create table items (id integer, nsn text, descr text, cage text, price integer, date text)");
         return milliseconds([&] {
             database.run("begin");
             const auto insert = database.prepare(insert_sql);
@@ -206,7 +209,8 @@ const Case seek("table.seek", [] {
             const auto query = database.prepare("select id, descr from items where nsn = ?");
             qint64 figure = 0;
             for (int n = 0; n < seek_count; ++n) {
-                sqlite3_bind_text(query.get(), 1, stores().nsn_bytes[sought(n)].constData(), -1, SQLITE_STATIC);
+                sqlite3_bind_text(
+                    query.get(), 1, stores().nsn_bytes[sought(n)].constData(), -1, SQLITE_STATIC);
                 database.step(query);
                 figure += sqlite3_column_int(query.get(), 0) + (*sqlite3_column_text(query.get(), 1) == 'S');
                 sqlite3_reset(query.get());

@@ -62,7 +62,8 @@ inline void exercise(const QString& extension, const uint8_t* data, size_t size)
     const Path file = Path(scratch.path()) / "table.dbf";
     for (const char* own : {"dbf", "fpt", "cdx"})
         write_file(file.with_extension(own), read_file(fmt("%1/%2.seeds/sound.%2", FUZZ_FOLDER, own)));
-    write_file(file.with_extension(extension), {reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)});
+    write_file(
+        file.with_extension(extension), {reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)});
 
     bool has_closed = false;
     attempt([&] {

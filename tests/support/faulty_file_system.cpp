@@ -178,7 +178,8 @@ void FaultyFileSystem::cut_power(const std::function<bool(const Path&)>& is_luck
         }
         const auto& content = is_lucky && is_lucky(file.folder()) ? name.current : name.synced;
         if (content && file.folder().exists())
-            real.open(file, OpenMode::create)->write(0, is_lucky && is_lucky(file) ? content->current() : content->synced);
+            real.open(file, OpenMode::create)
+                ->write(0, is_lucky && is_lucky(file) ? content->current() : content->synced);
     }
 }
 

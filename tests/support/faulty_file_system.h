@@ -7,8 +7,8 @@
 
 namespace tw::test {
 
-/// The real file system, with faults on demand, for as long as it lives. It sees only the files opened meanwhile.
-/// A write that fails has written its first half.
+/// The real file system, with faults on demand, for as long as it lives. It sees only the files opened
+/// meanwhile. A write that fails has written its first half.
 ///
 ///     for (int call = 1; has_failed; ++call) {
 ///         FaultyFileSystem disk;

@@ -16,6 +16,8 @@
 namespace tw {
 namespace {
 
+constexpr qsizetype large_write = 512 * 1024;
+
 [[noreturn]] void refuse(const char* action, const Path& path, int reason = errno)
 {
     if (reason == ENOENT)
@@ -72,6 +74,9 @@ public:
                 refuse("write", path_);
             done += std::max<ssize_t>(count, 0);
         }
+        // Only a hint: the disk starts on a large write now, which leaves less for a sync to wait for.
+        if (data.size() >= large_write)
+            ::sync_file_range(descriptor_, offset, data.size(), SYNC_FILE_RANGE_WRITE);
     }
 
     void resize(qint64 size) override

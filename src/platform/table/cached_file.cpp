@@ -8,7 +8,7 @@ namespace tw {
 namespace {
 
 constexpr int blocks_read_ahead = 16;
-constexpr size_t blocks_to_a_spill = 64;
+constexpr size_t blocks_to_a_spill = 192;
 constexpr qsizetype largest_write = 1 << 20;
 
 } // namespace

@@ -25,7 +25,8 @@ void encode_text(const QString& text, char* bytes, int width)
 {
     const int size = static_cast<int>(std::min<qsizetype>(text.size(), width));
     const QChar* characters = text.constData();
-    // Plain ASCII is the same in the code page, and goes eight at a time, which the compiler does in one step.
+    // Plain ASCII is the same in the code page, and goes eight at a time, which the compiler does in one
+    // step.
     int at = 0;
     for (std::array<char16_t, 8> codes; at + 8 <= size; at += 8) {
         std::memcpy(codes.data(), characters + at, sizeof codes);
@@ -36,7 +37,8 @@ void encode_text(const QString& text, char* bytes, int width)
             bytes[at + n] = static_cast<char>(codes[n]);
     }
     for (; at < size; ++at)
-        bytes[at] = characters[at].unicode() < 0x80 ? characters[at].toLatin1() : to_code_page(characters[at]);
+        bytes[at] =
+            characters[at].unicode() < 0x80 ? characters[at].toLatin1() : to_code_page(characters[at]);
     std::memset(bytes + size, ' ', width - size);
 }
 

@@ -7,8 +7,9 @@
 #include <numeric>
 #include <utility>
 
-// Comparing whole keys waits for memory at every step. So the beginning of each key is squeezed into a number that
-// travels with its record; those are sorted digit by digit, and only equal ones are then compared in full.
+// Comparing whole keys waits for memory at every step. So the beginning of each key is squeezed into a number
+// that travels with its record; those are sorted digit by digit, and only equal ones are then compared in
+// full.
 namespace tw {
 namespace {
 

@@ -8,7 +8,8 @@ namespace {
 auto named(const QString& name)
 {
     return [&name](const Values::Entry& entry) {
-        return entry.name.size() == name.size() && (entry.name == name || same_ignoring_case(entry.name, name));
+        return entry.name.size() == name.size()
+            && (entry.name == name || same_ignoring_case(entry.name, name));
     };
 }
 

@@ -23,7 +23,8 @@ TEST(Order, EachKindOfKeySortsAsItsValuesDo)
     Table table = Table::cursor(parts + Layout{column::currency("cost"), column::time("at").or_null()});
     const QDate day(2026, 3, 1);
     table.append({{"id", 1}, {"name", "b 10"}, {"price", 2.5_dec}, {"date", day}, {"cost", -1}, {"at", day}});
-    table.append({{"id", -2}, {"name", "B 9"}, {"price", -10}, {"cost", 0.0001_dec}, {"at", QDateTime(day, {0, 0, 1})}});
+    table.append({{"id", -2}, {"name", "B 9"}, {"price", -10}, {"cost", 0.0001_dec},
+        {"at", QDateTime(day, {0, 0, 1})}});
     table.append({{"id", 3}, {"name", "a"}, {"price", -0.5_dec}, {"date", day.addDays(-1)}, {"at", Value()}});
     table.append({{"id", 4}, {"name", "a"}, {"price", 10}, {"date", day}, {"cost", -2}});
 
@@ -41,7 +42,11 @@ TEST(Order, EachKindOfKeySortsAsItsValuesDo)
         {{"t", "VAL(SUBSTR(name,3))"}, {3, 4, -2, 1}},
         {{"t", "IIF(price < 0, 'z', LEFT(name,1))"}, {4, 1, -2, 3}},
         {{.name = "t", .key = "-price", .condition = ".NOT.DELETED() .AND. id > 1"}, {4, 3}},
-        {{.name = "t", .key_function = [](const Fields& row) { return std::vector{row.value("name"), Value(-row.number("price"))}; }},
+        {{.name = "t",
+             .key_function =
+                 [](const Fields& row) {
+                     return std::vector{row.value("name"), Value(-row.number("price"))};
+                 }},
             {-2, 4, 3, 1}},
     };
     for (const auto& [tag, expected] : cases) {
@@ -59,7 +64,9 @@ TEST(Order, IsSoughtByWholeKeyOrByPrefix)
     table.add_tag({"name"});
     table.add_tag({"id"});
     table.add_tag({"both", "STR(id,10)+name"});
-    table.add_tag({.name = "own", .key_function = [](const Fields& row) { return std::vector{row.value("name"), row.value("id")}; }});
+    table.add_tag({.name = "own", .key_function = [](const Fields& row) {
+                       return std::vector{row.value("name"), row.value("id")};
+                   }});
     for (const char* tag : {"name", "own"}) {
         EXPECT_THAT(ids(table.with_key(tag, "bolt                 ")), ElementsAre(2, 4));
         EXPECT_THAT(ids(table.with_key(tag, "bol")), IsEmpty());

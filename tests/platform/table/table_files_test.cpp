@@ -23,10 +23,12 @@ void replace_in(const Path& file, const QByteArray& before, const QByteArray& af
 TEST(TableFiles, AnIndependentReaderReadsEveryType)
 {
     const TempFolder folder;
-    const Layout layout = parts + Layout{column::time("at"), column::flag("sold"), column::currency("cost"),
-        column::binary_float("weight", 1), column::text("code", 2).or_null()};
+    const Layout layout = parts
+        + Layout{column::time("at"), column::flag("sold"), column::currency("cost"),
+            column::binary_float("weight", 1), column::text("code", 2).or_null()};
     const std::pair<TableFormat, const char*> formats[] = {
-        {TableFormat::current, "48 -7|Caf\\xe9 \\u20ac|-12.5|2026-03-01|3000|2026-03-01 08:30:05|True|1.2345|0.5|ab 1"},
+        {TableFormat::current,
+            "48 -7|Caf\\xe9 \\u20ac|-12.5|2026-03-01|3000|2026-03-01 08:30:05|True|1.2345|0.5|ab 1"},
         {TableFormat::older, "245 -7|Caf\\xe9 \\u20ac|-12.5|2026-03-01|3000|2026-03-01|True|1.2345|0.5|ab 1"},
     };
     for (const auto& [format, expected] : formats) {
@@ -42,7 +44,10 @@ table = dbfread.DBF(sys.argv[1], load=True)
 row['NOTES'] = row['NOTES'].count('n')
 line = '|'.join(str(value) for name, value in row.items() if name != '_NullFlags')
 print(table.header.dbversion, ascii(line)[1:-1], len(table.deleted))
-)", {table.file().text()}).trimmed(), expected);
+)",
+                      {table.file().text()})
+                      .trimmed(),
+            expected);
     }
 }
 
@@ -56,7 +61,8 @@ TEST(TableFiles, AnIndependentReaderFindsTagsOfThreeLevelsInOrder)
     table.add_tag({.name = "id", .unique = true});
     Transaction transaction;
     for (int n = 1; n <= 3000; ++n)
-        table.append({{"id", n * 7919 % 10007}, {"long", fmt("k%1", n * 31 % 977)}, {"price", n * 13 % 500 - 250}});
+        table.append(
+            {{"id", n * 7919 % 10007}, {"long", fmt("k%1", n * 31 % 977)}, {"price", n * 13 % 500 - 250}});
     transaction.commit();
     std::map<QString, QStringList> expected;
     for (const QString& tag : table.tag_names()) {
@@ -68,7 +74,8 @@ TEST(TableFiles, AnIndependentReaderFindsTagsOfThreeLevelsInOrder)
     for (const auto& [tag, records] : expected) {
         QStringList found;
         const QString type = tag == "long" ? "--type=char" : "--type=num";
-        for (const QString& line : output_of("index_dump", {type, "--tag=" + upper(tag), index.text()}).split('\n', Qt::SkipEmptyParts))
+        for (const QString& line : output_of("index_dump", {type, "--tag=" + upper(tag), index.text()})
+                                       .split('\n', Qt::SkipEmptyParts))
             found << line.section(' ', -1);
         EXPECT_EQ(found, records) << tag.toStdString();
     }
@@ -104,7 +111,8 @@ for name, kind, columns, more in [
         table.append(row + more)
 with dbf.Table(sys.argv[1] + 'nulls', 'a C(2) null; b N(3,0) null', dbf_type='vfp') as table:
     table.append(('x', dbf.Null))
-)", {folder.path().text()});
+)",
+        {folder.path().text()});
 
     const Values expected{{"name", "Café"}, {"price", -1.5_dec}, {"date", QDate(2026, 3, 1)}, {"sold", true},
         {"notes", "two\r\nlines"}, {"id", -3}, {"at", QDateTime({2026, 3, 1}, {8, 30})}, {"cost", 2.25_dec},
@@ -117,8 +125,10 @@ with dbf.Table(sys.argv[1] + 'nulls', 'a C(2) null; b N(3,0) null', dbf_type='vf
                 EXPECT_EQ(row.value(column), value) << name << ' ' << column.toStdString();
         }
         table.add_columns({column::flag("more")});
-        EXPECT_EQ(python("import dbfread, sys\nprint(*(len(row['NOTES']) for row in dbfread.DBF(sys.argv[1])))",
-            {table.file().text()}), "10 10\n");
+        EXPECT_EQ(
+            python("import dbfread, sys\nprint(*(len(row['NOTES']) for row in dbfread.DBF(sys.argv[1])))",
+                {table.file().text()}),
+            "10 10\n");
     }
     const Table nulls = Table::open(folder / "nulls");
     EXPECT_EQ(nulls.value("a"), Value("x"));

@@ -17,7 +17,8 @@ protected:
         makers.append({{"maker_id", 20}, {"state", "complete"}});
         table.add_tag({.name = "id", .unique = true});
         for (const int maker : {20, 10, 99, 20})
-            table.append({{"id", table.record_count() + 1}, {"name", "bolt"}, {"made_by", maker}, {"notes", "old"}});
+            table.append(
+                {{"id", table.record_count() + 1}, {"name", "bolt"}, {"made_by", maker}, {"notes", "old"}});
     }
 
     Table by_id(int id) { return open_view({{table, "id"}, {}, {{"id"}}}, {id}); }
