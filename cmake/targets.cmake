@@ -52,3 +52,15 @@ function(tarnwick_program name)
     target_link_libraries(${name} PRIVATE ${ARGN})
     install(TARGETS ${name})
 endfunction()
+
+# tarnwick_plugin(NAME FOLDER libraries...)
+# Makes and installs a plugin for `plugin_entry`, from the sources of a sub-folder. It links none of our
+# libraries, since their state must exist only once in a process.
+function(tarnwick_plugin name folder)
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    add_library(${name} MODULE ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/tarnwick)
+    install(TARGETS ${name} LIBRARY DESTINATION lib/tarnwick)
+endfunction()

@@ -12,6 +12,7 @@
 #include "intake/notice_store.h"
 #include "intake/operations.h"
 #include "intake/release_processing.h"
+#include "platform/imaging/image_document.h"
 #include "platform/net/mail_session.h"
 #include "platform/sheet/workbooks.h"
 #include "quotes/operations.h"
@@ -47,6 +48,7 @@ void connect_mail()
 void connect_documents()
 {
     register_spreadsheet_component();
+    register_imaging_components();
     software_probes.printer_names = [] { return cd0_tab_to_combo_printer_name(printers_to_cd0()); };
     put_on_clipboard = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
 }

@@ -3,6 +3,7 @@
 #include "core/interpreter.h"
 #include "documents/file_wait.h"
 #include "documents/grid_cursor.h"
+#include "documents/imaging_operations.h"
 #include "documents/printers.h"
 #include "documents/report_printing.h"
 #include "documents/spreadsheet_export.h"
@@ -55,6 +56,7 @@ void add_documents_operations(Operations& operations)
 {
     add_spreadsheet_operations(operations);
     add_printing_operations(operations);
+    add_imaging_operations(operations);
     add_sql_operations(operations);
 }
 

@@ -37,6 +37,8 @@ void Marks::add(const Marks& others, QPointF offset)
 
 void Printout::paint(QPainter& painter, int page) const
 {
+    if (paint_picture)
+        paint_picture(painter, page);
     // The lightest first, so that no shading covers a rule.
     std::vector<AreaMark> areas = pages.at(page).areas;
     std::ranges::stable_sort(areas, std::greater(), &AreaMark::grey);

@@ -4,6 +4,7 @@
 
 #include <QRectF>
 
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -46,6 +47,8 @@ struct Printout {
     QString title;
     QSizeF paper;
     std::vector<Marks> pages;
+    /// For a printout of images: paints what lies beneath a page's marks.
+    std::function<void(QPainter& painter, int page)> paint_picture;
 
     int page_count() const { return static_cast<int>(pages.size()); }
     /// Pages count from 0. The painter's unit is the point.
