@@ -9,6 +9,7 @@
 #include "documents/operations.h"
 #include "documents/printers.h"
 #include "forms/operations.h"
+#include "intake/notice_merge.h"
 #include "intake/notice_store.h"
 #include "intake/operations.h"
 #include "intake/release_processing.h"
@@ -34,6 +35,7 @@ void connect_program_hooks()
 {
     program_hooks.get_table_folder = get_table_folder;
     program_hooks.tarnwick_client_hostname_setup = tarnwick_client_hostname_setup;
+    program_hooks.finish_interrupted_merge = finish_interrupted_merge;
     program_hooks.process_unzipped_release = process_unzipped_release;
     program_hooks.open_qta = open_qta;
     program_hooks.open_qtb = open_qtb;

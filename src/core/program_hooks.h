@@ -19,6 +19,7 @@ struct ProgramHooks {
     std::function<void()> open_contract_database;
     std::function<Path()> get_table_folder;
     std::function<Completion()> tarnwick_client_hostname_setup;
+    std::function<void()> finish_interrupted_merge;
     std::function<Completion()> process_unzipped_release;
     std::function<Table()> open_qta;
     std::function<Table()> open_qtb;

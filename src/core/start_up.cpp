@@ -93,6 +93,8 @@ void reopen_notices()
 
 Completion finish_pending_release()
 {
+    if (program_hooks.finish_interrupted_merge)
+        program_hooks.finish_interrupted_merge();
     if (program_hooks.process_unzipped_release && getkey("release unzipped?") == "yes")
         return program_hooks.process_unzipped_release();
     return succeed(" ");

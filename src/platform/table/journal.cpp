@@ -13,7 +13,6 @@ namespace {
 
 using Undos = std::vector<FileUndo>;
 
-constexpr auto file_name = "tables.jnl";
 constexpr QByteArrayView signature = "TWJOURN1";
 constexpr qint64 largest_kept_size = 1 << 20;
 
@@ -27,7 +26,7 @@ class JournalFile {
 public:
     explicit JournalFile(const Path& folder) : folder_(folder.folder_text()) {}
 
-    Path path() const { return folder_ / file_name; }
+    Path path() const { return folder_ / journal_name; }
 
     void record(const Undos& undos)
     {

@@ -1,0 +1,1 @@
+add_dependencies(intake_tests tarnwick-tool)
