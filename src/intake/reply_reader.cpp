@@ -14,6 +14,7 @@ constexpr QByteArrayView header_word = "Tarnwick_view_out";
 constexpr QByteArrayView end_word = "Tarnwick_view_out_end";
 constexpr QByteArrayView completion_word = "plus";
 constexpr int longest_name = 10;
+constexpr int most_columns = 255;
 
 /// The numbers by which the maker's support knows a malformed reply.
 enum class Flaw {
@@ -133,6 +134,8 @@ Table view_out_build(Scanner& reply, int columns)
     std::vector<Definition> definitions;
     while (std::ssize(definitions) < columns)
         definitions.push_back(read_definition(reply));
+    if (columns > most_columns)
+        throw Error(ErrorNumber::bad_layout, fmt("Get_view cannot make a table of %1 columns.", columns));
     Layout layout;
     std::ranges::transform(definitions, std::back_inserter(layout), to_column);
     return work_table(layout);

@@ -51,14 +51,16 @@ struct Download : ProgramFolder {
 TEST_F(Download, FetchesOneNewAndThenAllNew)
 {
     add_notice(notice_of("102-4", "GASKET", {2020, 1, 1}));
-    EXPECT_THAT(download_notices(DownloadMode::one_new), completes(0, "solicitation-file file 103-417 has been imported."));
+    EXPECT_THAT(download_notices(DownloadMode::one_new),
+        completes(0, "solicitation-file file 103-417 has been imported."));
 
     QStringList progress;
     EXPECT_THAT(download_notices(DownloadMode::all_new, [&](const QString& text) { progress << text; }),
         completes(0, "4 new solicitation files downloaded & imported."));
     EXPECT_EQ(progress.first(2),
         (QStringList{"Download solicitation file information.", "Downloading Tarnwick file 101-417"}));
-    EXPECT_EQ(stored_references(), (QStringList{"105-417", "104-417", "103-417", "102-417", "101-417", "102-4"}));
+    EXPECT_EQ(
+        stored_references(), (QStringList{"105-417", "104-417", "103-417", "102-417", "101-417", "102-4"}));
     EXPECT_EQ(open_notice_items(pub.pub_ref_tab)->count(), 8);
     EXPECT_EQ(getkey("last_solicitation_dnrnam"), "105-417");
     EXPECT_TRUE(list_folder(pub.pub_temp).empty());
@@ -91,7 +93,9 @@ TEST_F(Download, NeedsAnAccountThatTheServiceKnows)
     putkey("lgnnam_x01", "a.b-c&dnt=x");
     putkey("lgpass_x01", "p-q r");
     EXPECT_THAT(download_notices(DownloadMode::all_new),
-        completes(1, fmt("Unable to connect to  %1. Is the Internet connection working?", getkey("tarnwick_web_query_url"))));
+        completes(1,
+            fmt("Unable to connect to  %1. Is the Internet connection working?",
+                getkey("tarnwick_web_query_url"))));
     EXPECT_THAT(dnltyp_to_dnl_view(contract_file).completion(), completes(1, "Invalid login or password."));
     EXPECT_EQ(sandbox.requests().first(),
         "GET /Queries/get_view_download.asp?lgn=a.b-c%26dnt%3Dx&lgp=p%2Dq%20r&dnt=solicitation-file");
@@ -115,12 +119,14 @@ TEST_F(Download, FindsEachTypeOfFileInItsPlace)
     const Path target = folder / "fetched";
     EXPECT_THAT(dnl_row_to_file(list_of("backup-file", {"8-a"}), target, get_tarnwick_root_url()),
         completes(0, "8-a download successfully as " + target.text()));
-    EXPECT_THAT(dnl_row_to_file(list_of("other", {"8-a"}), target, {}), completes(1, "Unable to import file type other"));
+    EXPECT_THAT(dnl_row_to_file(list_of("other", {"8-a"}), target, {}),
+        completes(1, "Unable to import file type other"));
 }
 
 TEST_F(Download, ReportsAListThatItCannotUse)
 {
-    sandbox.serve("Queries/get_view_download.asp", "Tarnwick_view_out,001001001001nI000035021Tarnwick_view_out_end");
+    sandbox.serve(
+        "Queries/get_view_download.asp", "Tarnwick_view_out,001001001001nI000035021Tarnwick_view_out_end");
     EXPECT_THAT(download_notices(DownloadMode::all_new).text().toLower(), contains("dnrnam_j18"));
 
     Table list = list_of(solicitation_file, {"101-417"});

@@ -18,9 +18,14 @@ public:
 
 private:
     struct WatchedFile : File {
-        WatchedFile(FatalFileSystem& owner, std::unique_ptr<File> file) : owner(owner), file(std::move(file)) {}
+        WatchedFile(FatalFileSystem& owner, std::unique_ptr<File> file) : owner(owner), file(std::move(file))
+        {
+        }
         qint64 size() const override { return file->size(); }
-        qint64 read(qint64 offset, char* data, qint64 size) const override { return file->read(offset, data, size); }
+        qint64 read(qint64 offset, char* data, qint64 size) const override
+        {
+            return file->read(offset, data, size);
+        }
         void write(qint64 offset, QByteArrayView data) override { owner.step(), file->write(offset, data); }
         void resize(qint64 size) override { owner.step(), file->resize(size); }
         void sync() override {}

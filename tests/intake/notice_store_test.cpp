@@ -1,6 +1,5 @@
-#include "intake/notice_store.h"
-
 #include "intake/notice_actions.h"
+#include "intake/notice_store.h"
 #include "package.h"
 #include "platform/base/files.h"
 #include "support/program/program_folder.h"
@@ -23,7 +22,8 @@ TEST_F(NoticeStore, PurgesANoticeWithWhateverIsLeftOfItsTables)
         EXPECT_FALSE(purge_sol_notice(pub.pub_ref_tab));
         EXPECT_TRUE(files.items.exists() && find_notice("106-192"));
     }
-    EXPECT_THAT(purge_sol_notice(pub.pub_ref_tab), completes(0, "106-192 has been purged from the database."));
+    EXPECT_THAT(
+        purge_sol_notice(pub.pub_ref_tab), completes(0, "106-192 has been purged from the database."));
     EXPECT_FALSE(find_notice("106-192"));
     for (const FolderEntry& entry : list_folder(get_table_folder()))
         EXPECT_EQ(entry.path.stem().mid(1), "106-1");
@@ -65,7 +65,8 @@ TEST_F(NoticeStore, OpensOnlyItemsThatAreTheNoticesOwn)
     erase_file(files.items.with_extension("cdx"));
     EXPECT_FALSE(open_notice_items(notice));
     erase_table(files.items);
-    EXPECT_THAT(open_notice_items(notice).completion(), completes(1, "Unable to open sol file " + files.items.text()));
+    EXPECT_THAT(open_notice_items(notice).completion(),
+        completes(1, "Unable to open sol file " + files.items.text()));
 
     erase_table(files.product_ranges);
     EXPECT_TRUE(open_or_build_a17(files.product_ranges, Access::shared).has_tag("trn_id_a17"));

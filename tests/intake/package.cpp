@@ -17,9 +17,10 @@ Package& Package::with(const QString& name, QByteArrayView content)
 
 Package& Package::with_notice(const NoticeRows& notice, const Values& changes)
 {
-    const Layout layout{column::text("ref_no", 20), column::date("ref_date"), column::number("item_count", 15),
-        column::text("sol_file", 20), column::text("phs_file", 20), column::text("mcr_file", 20),
-        column::text("dst_file", 20), column::text("a16nam_a11", 20), column::text("a17nam_a11", 20)};
+    const Layout layout{column::text("ref_no", 20), column::date("ref_date"),
+        column::number("item_count", 15), column::text("sol_file", 20), column::text("phs_file", 20),
+        column::text("mcr_file", 20), column::text("dst_file", 20), column::text("a16nam_a11", 20),
+        column::text("a17nam_a11", 20)};
     const Path file = members_ / "new_ref.dbf";
     const Values row = write_notice_tables(notice, members_.path()).set(changes);
     (file.exists() ? Table::open(file) : Table::create(file, layout)).append(row);
@@ -55,7 +56,8 @@ Path Package::write(const Path& file)
 
 NoticeRows notice_of(const QString& reference, const QString& description, QDate date)
 {
-    return {.reference = reference, .date = date, .items = {{{"desc", description}, {"sol_text", description}}}};
+    return {
+        .reference = reference, .date = date, .items = {{{"desc", description}, {"sol_text", description}}}};
 }
 
 QStringList stored_references()

@@ -26,7 +26,8 @@ private:
 };
 
 /// A notice of one item, with that description and text.
-NoticeRows notice_of(const QString& reference, const QString& description = "GASKET", QDate date = {2026, 3, 9});
+NoticeRows notice_of(
+    const QString& reference, const QString& description = "GASKET", QDate date = {2026, 3, 9});
 
 /// The references of the notice table, in its order.
 QStringList stored_references();

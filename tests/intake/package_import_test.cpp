@@ -105,7 +105,10 @@ TEST_F(PackageImport, FilesEachTableWhereReadersLookAndWithoutOldCompanions)
     const NoticeFiles files(add_notice(notice));
     notice.documents.resize(2);
     Package package;
-    package.with_notice(notice, {{"a16nam_a11", "docs"}}).without("p1-a.cdx").without("i1-a.dbf").without("i1-a.cdx");
+    package.with_notice(notice, {{"a16nam_a11", "docs"}})
+        .without("p1-a.cdx")
+        .without("i1-a.dbf")
+        .without("i1-a.cdx");
     for (const QString extension : {"dbf", "cdx"})
         file_system().rename(package / ("c1-a." + extension), package / ("docs." + extension));
 
@@ -134,14 +137,16 @@ TEST_F(PackageImport, WritesNoNoticeThatWouldNotOpen)
 TEST_F(PackageImport, ChecksSizesAndActsInTheOrderOfTheControlTable)
 {
     write_file(folder / "a.txt", "old");
-    EXPECT_THAT(import(Package().with("a.txt_", "new").listing("a.txt_", 1).with("b.txt").listing("b.txt", 8)),
+    EXPECT_THAT(
+        import(Package().with("a.txt_", "new").listing("a.txt_", 1).with("b.txt").listing("b.txt", 8)),
         completes(1, "B.TXT is 7 not 8 bytes. (202)"));
     EXPECT_EQ(read_file(folder / "a.txt"), "new");
 
     EXPECT_THAT(import(Package().listing("c.txt")), completes(1, "Release file C.TXT missing. (204)"));
     EXPECT_THAT(import(Package().listing("a.txt_")), completes(1, "Release file A.TXT_ missing. (204)"));
     EXPECT_EQ(read_file(folder / "a.txt"), "new");
-    EXPECT_TRUE(import(Package().listing("release.dbf").listing("tarnwk2.exe").listing("c66a.fpt").listing("x.html")));
+    EXPECT_TRUE(import(
+        Package().listing("release.dbf").listing("tarnwk2.exe").listing("c66a.fpt").listing("x.html")));
 }
 
 TEST_F(PackageImport, ErasesAnAwardTableOnlyOnceItIsImported)
@@ -162,10 +167,10 @@ TEST_F(PackageImport, RunsAcceptedCodeAndTellsOfAFailedScript)
 {
     dialogs.expect("a.tws\nb.tws\nview.ocx", Answer::yes);
     const Completion outcome = import(Package()
-            .with("a.tws", "no_such_operation()")
-            .with("b.tws", "putkey('ran', 'yes')")
-            .with("view.ocx")
-            .with_notice(notice_of("1-a")));
+                                          .with("a.tws", "no_such_operation()")
+                                          .with("b.tws", "putkey('ran', 'yes')")
+                                          .with("view.ocx")
+                                          .with_notice(notice_of("1-a")));
 
     EXPECT_EQ(outcome.code(), 0);
     EXPECT_TRUE(outcome.text().startsWith("New notice 1-a now available. Script A.TWS failed: "));
@@ -182,7 +187,8 @@ TEST_F(PackageImport, AsksBeforeLettingInCode)
         {"TRN2STRT.TXT_", ""}, {"a.txt", "\177ELF"}, {"a.txt", "MZ"}, {"a.txt", "#!/bin/sh"}, {"tool", ""}};
     for (const auto& [name, content] : members) {
         dialogs.expect(name, Answer::no);
-        EXPECT_THAT(import(Package().with(name, content).with("other.txt")), completes(1, "Request cancelled."));
+        EXPECT_THAT(
+            import(Package().with(name, content).with("other.txt")), completes(1, "Request cancelled."));
         EXPECT_TRUE(file.exists() && !(folder / "other.txt").exists());
     }
     dialogs.expect("OLD.TWS", Answer::no);
@@ -198,7 +204,8 @@ TEST_F(PackageImport, AsksBeforeLettingInCode)
 TEST_F(PackageImport, RefusesWhatWouldReachTheUsersData)
 {
     const auto expect_refused = [&](Package& package, const QString& name) {
-        EXPECT_THAT(import(package.with("other.txt")), completes(1, fmt("Release file %1 is not allowed.", upper(name))));
+        EXPECT_THAT(import(package.with("other.txt")),
+            completes(1, fmt("Release file %1 is not allowed.", upper(name))));
         EXPECT_TRUE(file.exists() && !(folder / "other.txt").exists());
     };
     QFile::link(elsewhere.path().text(), (folder / "link").text());
@@ -227,7 +234,8 @@ TEST_F(PackageImport, SetsAsideABadPackageThatWasTakenWithoutAsking)
     const Path package = folder / "Tarnwick.twz";
     write_file(package, "no archive");
     QFile::setPermissions(package.text(), QFile::ReadOwner);
-    EXPECT_THAT(import_notice(), completes(1, package.text() + " is Read-only. Please turn this property off."));
+    EXPECT_THAT(
+        import_notice(), completes(1, package.text() + " is Read-only. Please turn this property off."));
 
     QFile::setPermissions(package.text(), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_THAT(import_notice().text(), contains("Can't decompress"));

@@ -1,5 +1,4 @@
 #include "intake/reply_reader.h"
-
 #include "support/program/program_folder.h"
 #include "support/program/sandbox.h"
 
@@ -83,7 +82,8 @@ TEST_F(ReplyReader, NumbersEachFlawAndKeepsTheRowsReadUntilThen)
 TEST_F(ReplyReader, TheCompletionBlockDecides)
 {
     const auto with_code = [](const char* code) {
-        return tarnwick_query_result_to_view(whole(two_rows) + "plus,001002" + value(code) + value("100%1") + "!");
+        return tarnwick_query_result_to_view(
+            whole(two_rows) + "plus,001002" + value(code) + value("100%1") + "!");
     };
     EXPECT_TRUE(with_code("0"));
     EXPECT_THAT(with_code("-3").completion(), completes(1, "100%1"));
@@ -101,7 +101,8 @@ TEST_F(ReplyReader, FailsOnColumnsAndNumbersThatNoTableHolds)
         EXPECT_FALSE(table.has_value());
     }
     for (const QByteArray& number : {QByteArray("3000000000"), QByteArray(40, '9')})
-        EXPECT_FALSE(tarnwick_query_result_to_view(whole(header + "001001" + column("n", "I") + value(number))));
+        EXPECT_FALSE(
+            tarnwick_query_result_to_view(whole(header + "001001" + column("n", "I") + value(number))));
 }
 
 TEST_F(ReplyReader, FetchesByteForByteAndNeverShowsThePassword)
