@@ -138,13 +138,12 @@ void purefcfm(const QString& value)
 {
     // Not through putkey, which would also stamp and count the write.
     Table& settings = pub.pub_inf_tab;
-    if (auto row =
-            settings.find([](const Fields& row) { return row.text("info_type") == confirm_purge_setting; }))
-        row->set("info_value", value);
+    const auto is_the_setting = [](const Fields& row) { return row.text("info_type") == confirm_purge_setting; };
+    const Values values = Values{{"info_type", confirm_purge_setting}, {"info_value", value}, {"ssmemo_q01", {}}}.by_name(settings.layout());
+    if (auto row = settings.find(is_the_setting))
+        row->update(values);
     else
-        settings.append(
-            Values{{"info_type", confirm_purge_setting}, {"info_value", value}, {"ssmemo_q01", {}}}.by_name(
-                settings.layout()));
+        settings.append(values);
 }
 
 } // namespace tw
