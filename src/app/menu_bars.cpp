@@ -28,6 +28,7 @@ std::vector<Menu> full_menu()
 {
     return {
         tarnwick_menu(),
+        {"&Solicitations", {opens("Solicitation &Query", "sol_query")}},
     };
 }
 

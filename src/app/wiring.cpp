@@ -13,10 +13,13 @@
 #include "intake/notice_store.h"
 #include "intake/operations.h"
 #include "intake/release_processing.h"
+#include "intake/screens/notice_list_screen.h"
+#include "intake/screens/service_text_page.h"
 #include "platform/imaging/image_document.h"
 #include "platform/net/mail_session.h"
 #include "platform/sheet/workbooks.h"
 #include "quotes/operations.h"
+#include "quotes/quote_entry.h"
 #include "quotes/quote_tables.h"
 #include "transfer/compression.h"
 #include "transfer/maker_addresses.h"
@@ -24,6 +27,10 @@
 #include "transfer/screens/mail_dialogs.h"
 #include "transfer/screens/operations.h"
 #include "viewer/operations.h"
+#include "viewer/screens/query_screen.h"
+#include "viewer/screens/viewer_page.h"
+#include "viewer/screens/viewer_screen.h"
+#include "viewer/solicitation_reports.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -55,8 +62,20 @@ void connect_documents()
     put_on_clipboard = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
 }
 
+void connect_viewer()
+{
+    notice_list_hooks.ref_no_to_sol_form = ref_no_to_sol_form;
+    print_service_texts = [](const Table& items, TextScope scope, bool with_setup) {
+        const std::map<TextScope, ItemChoice> choices{{TextScope::current_item, ItemChoice::current},
+            {TextScope::all_selected, ItemChoice::selected}, {TextScope::all_items, ItemChoice::all}};
+        return print_item_texts(items, choices.at(scope), with_setup);
+    };
+    viewer_hooks.quote_item = [](const NoticeTables& notice) { return quote_item_function(false, notice); };
+}
+
 void connect_screens()
 {
+    register_screen("sol_query", [] { desk().open_modeless(std::make_unique<QueryScreen>()); });
     register_screen("demographics", [] { CompanyScreen().run_modal(); });
 }
 
@@ -82,6 +101,7 @@ void wire_program()
     connect_program_hooks();
     connect_compression_probes();
     connect_documents();
+    connect_viewer();
     connect_screens();
     offer_operations();
 }

@@ -52,6 +52,14 @@ QStringList cd0_tab_to_combo_printer_name(const Table& printers)
     return names;
 }
 
+QStringList installed_printer_names()
+{
+    Table printers = printers_to_cd0();
+    printers.add_tag({"prnnam_cd0"});
+    printers.set_order("prnnam_cd0");
+    return cd0_tab_to_combo_printer_name(printers);
+}
+
 Completion set_printer_to(const QString& printer)
 {
     print_service().make_default_current();

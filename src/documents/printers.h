@@ -17,6 +17,9 @@ Table printers_to_cd0();
 /// The texts for a printer combo box, in the list's current order, each once.
 QStringList cd0_tab_to_combo_printer_name(const Table& printers);
 
+/// The same for the installed printers, in name order.
+QStringList installed_printer_names();
+
 /// Chooses the printer for the next reports. After a failure they go to the default printer.
 Completion set_printer_to(const QString& printer);
 

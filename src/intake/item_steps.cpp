@@ -1,5 +1,8 @@
 #include "intake/item_steps.h"
 
+#include "platform/base/text.h"
+#include "platform/base/word_table.h"
+
 namespace tw {
 
 bool step_to_item(Table& items, StepFilter filter, int step)
@@ -14,6 +17,13 @@ bool step_to_item(Table& items, StepFilter filter, int step)
         }
     }
     return false;
+}
+
+QString no_more_items(StepFilter filter)
+{
+    static const WordTable<StepFilter> names{{StepFilter::any, "any"}, {StepFilter::selected, "selected"},
+        {StepFilter::not_selected, "un-selected"}};
+    return fmt("No more '%1' items.", names.text(filter));
 }
 
 bool has_item_beyond(const Table& items, int step)

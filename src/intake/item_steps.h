@@ -11,6 +11,9 @@ enum class StepFilter { any = 1, selected, not_selected };
 /// False, with the current item unchanged, when there is none.
 bool step_to_item(Table& items, StepFilter filter, int step);
 
+/// What to tell the user then.
+QString no_more_items(StepFilter filter);
+
 /// Whether any item lies beyond the current one in that direction, whatever the filter.
 bool has_item_beyond(const Table& items, int step);
 

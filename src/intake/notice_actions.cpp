@@ -138,8 +138,11 @@ void purefcfm(const QString& value)
 {
     // Not through putkey, which would also stamp and count the write.
     Table& settings = pub.pub_inf_tab;
-    const auto is_the_setting = [](const Fields& row) { return row.text("info_type") == confirm_purge_setting; };
-    const Values values = Values{{"info_type", confirm_purge_setting}, {"info_value", value}, {"ssmemo_q01", {}}}.by_name(settings.layout());
+    const auto is_the_setting = [](const Fields& row) {
+        return row.text("info_type") == confirm_purge_setting;
+    };
+    const Values values = Values{{"info_type", confirm_purge_setting}, {"info_value", value},
+        {"ssmemo_q01", {}}}.by_name(settings.layout());
     if (auto row = settings.find(is_the_setting))
         row->update(values);
     else

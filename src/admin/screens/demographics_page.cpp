@@ -21,14 +21,6 @@ Item login(const QString& site, const QString& login_name, const QString& passwo
     };
 }
 
-QStringList printer_choices()
-{
-    Table printers = printers_to_cd0();
-    printers.add_tag({"prnnam_cd0"});
-    printers.set_order("prnnam_cd0");
-    return QStringList{default_printer_entry} + cd0_tab_to_combo_printer_name(printers);
-}
-
 } // namespace
 
 DemographicsPage::DemographicsPage()
@@ -58,7 +50,7 @@ DemographicsPage::DemographicsPage()
             "Upload to Zestor via", {"FTP", "eMail"}, setting("send_eMail_enabled").as_option({"no", "yes"}))
             .across(),
         combo("Default Printer", setting("hardcopy_printer").or_default(default_printer_entry))
-            .choices(printer_choices())
+            .choices(QStringList{default_printer_entry} + installed_printer_names())
             .chars(40),
         compression_.chars(40),
     };

@@ -1,15 +1,8 @@
 #include "intake/screens/service_text_page.h"
 
 #include "intake/item_steps.h"
-#include "platform/base/word_table.h"
 
 namespace tw {
-namespace {
-
-const WordTable<StepFilter> filter_names{
-    {StepFilter::any, "any"}, {StepFilter::selected, "selected"}, {StepFilter::not_selected, "un-selected"}};
-
-} // namespace
 
 ServiceTextPage::ServiceTextPage(ServiceItems& items) : Page("Solicitation Text"), items_(items)
 {
@@ -49,7 +42,7 @@ void ServiceTextPage::step_sol_vcr(int step)
     clear_status();
     const auto filter = static_cast<StepFilter>(filter_.chosen());
     if (!step_to_item(items_.table, filter, step))
-        show_status(fail("No more '%1' items.", filter_names.text(filter)));
+        show_status(1, no_more_items(filter));
     refresh_text_page();
 }
 

@@ -1,0 +1,34 @@
+#include "viewer/screens/item_stepper.h"
+
+#include "intake/item_steps.h"
+
+namespace tw {
+
+ItemStepper::ItemStepper(Page& page, ViewerState& viewer, std::function<void(bool)> stepped)
+    : page_(page),
+      viewer_(viewer),
+      stepped_(std::move(stepped)),
+      filter_(
+          options("step through", {"all items", "selected", "not selected"}, variable(viewer.sol_vcr_option))
+              .across()
+              .live())
+{
+}
+
+void ItemStepper::refresh_sol_vcr()
+{
+    filter_.load();
+    prior_.set_enabled(has_item_beyond(viewer_.tables.items, -1));
+    next_.set_enabled(has_item_beyond(viewer_.tables.items, +1));
+}
+
+void ItemStepper::step_sol_vcr(int step)
+{
+    const auto filter = static_cast<StepFilter>(viewer_.sol_vcr_option);
+    const bool found = step_to_item(viewer_.tables.items, filter, step);
+    found ? page_.clear_status() : page_.show_status(notice_code, no_more_items(filter));
+    stepped_(found);
+    refresh_sol_vcr();
+}
+
+} // namespace tw

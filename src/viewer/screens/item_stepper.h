@@ -1,0 +1,28 @@
+#pragma once
+
+#include "viewer/screens/viewer_page.h"
+
+namespace tw {
+
+/// "prior" and "next" with their filter: a member of each page that steps through the items.
+class ItemStepper {
+public:
+    /// `stepped` runs after each step, when the status line says whether another item was found.
+    ItemStepper(Page& page, ViewerState& viewer, std::function<void(bool found)> stepped);
+
+    Item controls() const { return Line{filter_, prior_, next_}; }
+    /// Shows the viewer's filter, and enables each button while any item lies in its direction.
+    void refresh_sol_vcr();
+
+private:
+    void step_sol_vcr(int step);
+
+    Page& page_;
+    ViewerState& viewer_;
+    std::function<void(bool)> stepped_;
+    Options filter_;
+    Button prior_ = button("prior", [this] { step_sol_vcr(-1); });
+    Button next_ = button("next", [this] { step_sol_vcr(+1); }).as_default();
+};
+
+} // namespace tw
