@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size)
         Table::cursor({column::text("lin_no", 6), column::integer("qty"), column::number("price", 15, 5),
             column::date("due"), column::time("at"), column::flag("done"), column::memo("note")}));
 
-    Table work = Table::cursor(qtb_layout() + qb2_columns() + bcy_columns());
+    static Table work = Table::cursor(qtb_layout() + qb2_columns() + bcy_columns());
+    work.clear();
     work.append({{"gennte_qtb", text}});
     get_bcy(work);
     put_bcy(work);

@@ -29,6 +29,7 @@ std::vector<Menu> full_menu()
     return {
         tarnwick_menu(),
         {"&Solicitations", {opens("Solicitation &Query", "sol_query")}},
+        {"&Quotes", {opens("Quote &Files", "quote_a"), opens("Quotation &History", "qt_view")}},
     };
 }
 

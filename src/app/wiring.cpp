@@ -21,6 +21,9 @@
 #include "quotes/operations.h"
 #include "quotes/quote_entry.h"
 #include "quotes/quote_tables.h"
+#include "quotes/screens/history_screen.h"
+#include "quotes/screens/item_quote_page.h"
+#include "quotes/screens/quote_files_screen.h"
 #include "transfer/compression.h"
 #include "transfer/maker_addresses.h"
 #include "transfer/operations.h"
@@ -70,11 +73,14 @@ void connect_viewer()
             {TextScope::all_selected, ItemChoice::selected}, {TextScope::all_items, ItemChoice::all}};
         return print_item_texts(items, choices.at(scope), with_setup);
     };
+    viewer_hooks.quote_page = [](ViewerState& viewer) { return std::make_unique<ItemQuotePage>(viewer); };
     viewer_hooks.quote_item = [](const NoticeTables& notice) { return quote_item_function(false, notice); };
 }
 
 void connect_screens()
 {
+    register_screen("quote_a", quote_a);
+    register_screen("qt_view", [] { desk().open_modeless(std::make_unique<QuoteHistoryScreen>()); });
     register_screen("sol_query", [] { desk().open_modeless(std::make_unique<QueryScreen>()); });
     register_screen("demographics", [] { CompanyScreen().run_modal(); });
 }

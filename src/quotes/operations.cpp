@@ -1,5 +1,6 @@
 #include "quotes/operations.h"
 
+#include "core/loose_arguments.h"
 #include "core/script_types.h"
 #include "quotes/bid_board.h"
 #include "quotes/buy_american.h"
@@ -7,6 +8,7 @@
 #include "quotes/contract_lines.h"
 #include "quotes/quote_entry.h"
 #include "quotes/quote_extension.h"
+#include "quotes/quote_lists.h"
 #include "quotes/quote_store.h"
 #include "quotes/quote_tables.h"
 #include "quotes/quote_upload.h"
@@ -54,6 +56,13 @@ void add_store(Operations& operations)
     operations.add("bild_qta", bild_qta);
     operations.add("bild_qtb", bild_qtb);
     operations.add("get_qtb", get_qtb);
+    operations.add("getqtb_v", [](int idnqta) {
+        find_table("qtb_view").close();
+        return getqtb_v(idnqta, "qtb_view");
+    });
+    operations.add("allqtb_v", allqtb_v);
+    operations.add("unitcost",
+        [](Decimal price, Any minimum) { return unitcost(price, given_integer(minimum).value_or(2)); });
     operations.add("closeqta", closeqta);
     operations.add("set_qta_stades", set_qta_stades);
     operations.add("idnqta_to_upload",

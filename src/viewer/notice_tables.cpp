@@ -41,8 +41,10 @@ void check_items(Table& items)
 
 } // namespace
 
-Result<NoticeTables> open_notice_tables(const Fields& notice, Access access)
+Result<NoticeTables> open_notice_tables(const Fields& notice, NoticeUse use)
 {
+    const Access access = Access::exclusive;
+    const bool is_viewing = use == NoticeUse::viewing;
     const NoticeFiles files(notice);
     NoticeTables tables;
     const struct {
@@ -58,13 +60,15 @@ Result<NoticeTables> open_notice_tables(const Fields& notice, Access access)
     };
     const auto unable = [](const Path& file) { return fail("Unable to open sol file %1", file); };
     for (const auto& each : required) {
+        if (!is_viewing && &each.table == &tables.history)
+            continue;
         const auto open = [&] { (each.table = open_table(each.file, access)).integer(each.identity); };
         if (!each.file.is_file() || !tolerate(open))
             return unable(get_table_folder() / (each.name + ".dbf"));
     }
     if (!tolerate([&] { check_items(tables.items); }))
         return unable(files.items);
-    if (files.documents.is_file()
+    if (is_viewing && files.documents.is_file()
         && !tolerate([&] { tables.documents = open_table(files.documents, access); }))
         return unable(files.documents);
     if (!tolerate([&] { tables.product_ranges = open_or_build_a17(files.product_ranges, access); }))

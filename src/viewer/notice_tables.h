@@ -16,9 +16,12 @@ struct NoticeTables {
     Table product_ranges; ///< a17
 };
 
+/// Quoting needs neither the history nor the documents.
+enum class NoticeUse { viewing, quoting };
+
 /// Opens the tables of a row of the notice table, with the items in item order. A missing document table
 /// stays closed and a missing product-range table is made; any other that is missing or damaged is a failure.
-Result<NoticeTables> open_notice_tables(const Fields& notice, Access access = Access::exclusive);
+Result<NoticeTables> open_notice_tables(const Fields& notice, NoticeUse use = NoticeUse::viewing);
 
 // An item's rows in the tables that belong to it, by its identity. A table that is not open has none.
 

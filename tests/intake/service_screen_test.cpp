@@ -2,6 +2,7 @@
 #include "intake/screens/service_screen.h"
 #include "support/program/program_screens.h"
 #include "support/program/sample_notices.h"
+#include "support/test_printers.h"
 
 namespace tw::test {
 namespace {
@@ -13,6 +14,7 @@ TEST_F(Service, ShowsTheCurrentNoticesItemsAndStepsThroughThem)
     erase_table(NoticeFiles(add_notice({.reference = "99-1", .date = {2026, 1, 1}})).items);
     add_notice({.reference = "101-41", .date = {2026, 1, 2}, .items = {{{"desc", "GASKET"}}}});
     import_sample_notice();
+    TestPrinters printers;
     ServiceScreen screen(" ");
     user.visit(screen, [&] {
         user.look("service-notices");
@@ -31,6 +33,9 @@ TEST_F(Service, ShowsTheCurrentNoticesItemsAndStepsThroughThem)
         EXPECT_EQ(user.text("item no"), "3");
         EXPECT_TRUE(user.is_checked("Select?"));
         user.look("service-text");
+        user.click("print text");
+        EXPECT_EQ(user.status(), "Your report has been printed.");
+        EXPECT_THAT(printers.last_text(), contains("Item 3: "));
 
         user.click("Solicitation Notices");
         user.click_cell(1, "Reference");

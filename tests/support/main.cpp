@@ -2,10 +2,16 @@
 
 #include <QApplication>
 
-// The desktop libraries keep what they load until the process ends.
+// The desktop libraries keep what they load until the process ends, and Qt PDF what it could not read.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libdbus\nleak:libQt6WebEngineCore\n";
+    return "leak:libfontconfig\nleak:libdbus\nleak:libQt6Pdf\n";
+}
+
+// GCC 12's leak checker misjudges the thread-local storage of libraries loaded at run time, and crashes.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
 }
 
 int main(int argc, char** argv)

@@ -37,6 +37,13 @@ public:
     /// The text of the latest job; empty when there was none.
     QString last_text() const { return jobs.empty() ? QString() : jobs.back().text(); }
 
+    /// Saves the latest job as NAME.pdf when TARNWICK_SCREENSHOTS names a folder.
+    void look(const QString& name) const
+    {
+        if (const Path folder = qEnvironmentVariable("TARNWICK_SCREENSHOTS"); folder.is_folder())
+            jobs.back().printout.write_pdf(folder / (name + ".pdf"));
+    }
+
     std::vector<Printer> installed() const override { return printers; }
 
     void print(const Printout& printout, const QString& printer) override
