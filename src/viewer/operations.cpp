@@ -1,5 +1,6 @@
 #include "viewer/operations.h"
 
+#include "core/interpreter.h"
 #include "core/script_types.h"
 #include "viewer/agencies.h"
 #include "viewer/idpo_rules.h"
@@ -25,6 +26,9 @@ void add_number_rules(Operations& operations)
     operations.add("adj_agc", adj_agc);
     operations.add("agency_to_web_host", agency_to_web_host);
     operations.add("sol_parms_to_idpo_flag", sol_parms_to_idpo_flag);
+    operations.add("sol_row_to_idpo_flag", [] { return sol_row_to_idpo_flag(interpreter().selected); });
+    operations.add(
+        "sol_row_to_solqty_string", [] { return sol_row_to_solqty_string(interpreter().selected); });
     operations.add("sol_no_to_idpo_flag", sol_no_to_idpo_flag);
     operations.add("sol_no_to_dla_auto_idpo_flag", sol_no_to_dla_auto_idpo_flag);
 }
