@@ -8,6 +8,7 @@
 #include "platform/base/seam.h"
 #include "platform/zip/zip_archive.h"
 #include "scratch_program.h"
+#include "transfer/compression.h"
 
 namespace tw::fuzz {
 namespace {
@@ -47,6 +48,7 @@ void import(const QByteArray& input)
     CarefulUser user;
     const Substitute<Dialogs> in_place(user);
     clear_program_folder();
+    connect_compression_probes();
     putkey("table sub_directory", input.size() % 2 ? "database" : "");
 
     // The second time, its notices replace stored ones.

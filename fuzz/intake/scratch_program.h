@@ -6,6 +6,7 @@
 #include "intake/notice_store.h"
 #include "platform/base/file_system.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace tw::fuzz {
@@ -16,7 +17,10 @@ public:
     ScratchProgram()
     {
         file_system().make_folder(outside() / "program/temp");
+        // The fuzzer finds its corpus from the current folder.
+        const QString fuzzers_folder = QDir::currentPath();
         enter_program_folder(outside() / "program");
+        QDir::setCurrent(fuzzers_folder);
         take_program_folder();
         trninfo(pub.pub_default_location);
         open_key_store(pub.pub_default_location / key_store_name);
