@@ -11,6 +11,22 @@ constexpr int blocks_read_ahead = 16;
 constexpr size_t blocks_to_a_spill = 192;
 constexpr qsizetype largest_write = 1 << 20;
 
+/// The room for a file's blocks is kept for the next file: to get it afresh from the system costs more than
+/// to read a small table, and a query opens hundreds.
+std::shared_ptr<char[]> take_slots(size_t size)
+{
+    constexpr size_t most_kept = 8;
+    // Never destroyed, because tables may close after main() has ended.
+    static auto& kept = *new std::vector<std::unique_ptr<char[]>>;
+    if (kept.empty())
+        kept.push_back(std::make_unique_for_overwrite<char[]>(size));
+    char* const slots = kept.back().release();
+    kept.pop_back();
+    return {slots, [](char* done) {
+                kept.size() < most_kept ? static_cast<void>(kept.emplace_back(done)) : delete[] done;
+            }};
+}
+
 } // namespace
 
 CachedFile::CachedFile(Path path, std::unique_ptr<File> file)
@@ -85,10 +101,8 @@ void CachedFile::load(qint64 number)
     const qint64 wanted = number == next_in_sequence_ ? blocks_read_ahead : 1;
     const qint64 count = std::min({wanted, slot_count - slot, blocks_left});
 
-    if (slot + count > slots_made_) {
-        // Most tables are small, and many are open only for a moment.
-        slots_made_ = size_ <= blocks_read_ahead * block_size ? blocks_read_ahead : slot_count;
-        slots_ = std::make_unique_for_overwrite<char[]>(slots_made_ * block_size);
+    if (!slots_) {
+        slots_ = take_slots(slot_count * block_size);
         block_in_slot_.fill(-1);
     }
     char* const start = slots_.get() + slot * block_size;

@@ -73,8 +73,7 @@ private:
     bool has_spilled_ = false;
 
     /// Block n can lie only in slot n modulo the slot count.
-    std::unique_ptr<char[]> slots_;
-    int slots_made_ = 0;
+    std::shared_ptr<char[]> slots_;
     std::array<qint64, slot_count> block_in_slot_;
     qint64 next_in_sequence_ = -1;
     std::string joined_;
