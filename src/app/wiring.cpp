@@ -1,6 +1,9 @@
 #include "app/wiring.h"
 
 #include "admin/screens/company_screen.h"
+#include "contracts/award_import.h"
+#include "contracts/contract_database.h"
+#include "contracts/operations.h"
 #include "core/installed_software.h"
 #include "core/interpreter.h"
 #include "core/operations.h"
@@ -51,6 +54,13 @@ void connect_program_hooks()
     program_hooks.open_qtb = open_qtb;
 }
 
+void connect_contracts()
+{
+    program_hooks.open_contract_database = open_contract_database;
+    program_hooks.close_contract_database = close_contract_database;
+    award_import = c66_to_db;
+}
+
 void connect_mail()
 {
     register_mail_components();
@@ -97,6 +107,7 @@ void offer_operations()
     add_intake_operations(operations);
     add_viewer_operations(operations);
     add_quotes_operations(operations);
+    add_contracts_operations(operations);
 }
 
 } // namespace
@@ -107,6 +118,7 @@ void wire_program()
     connect_program_hooks();
     connect_compression_probes();
     connect_documents();
+    connect_contracts();
     connect_viewer();
     connect_screens();
     offer_operations();

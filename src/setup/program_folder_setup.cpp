@@ -1,5 +1,6 @@
 #include "setup/program_folder_setup.h"
 
+#include "contracts/contract_database.h"
 #include "core/decode_table.h"
 #include "core/key_store.h"
 #include "core/pub.h"
@@ -96,6 +97,7 @@ constexpr void (*steps[])() = {
     make_start_parameters,
     make_notice_table,
     make_decode_table,
+    deliver_contract_database,
     make_test_archive,
     deliver_files,
     link_tools,

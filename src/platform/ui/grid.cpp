@@ -128,6 +128,11 @@ GridColumn GridColumn::coloured(std::function<QColor(const Fields&)> background)
     return changed(*this, &GridColumn::background, std::move(background));
 }
 
+GridColumn GridColumn::red_where(RowTest test) const
+{
+    return changed(*this, &GridColumn::is_red, std::move(test));
+}
+
 GridColumn GridColumn::with_header_colour(const QColor& colour) const
 {
     return changed(*this, &GridColumn::header_colour, colour);

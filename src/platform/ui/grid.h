@@ -21,6 +21,8 @@ struct GridColumn {
     GridColumn editable(RowTest where = [](const Fields&) { return true; }) const;
     /// An invalid colour leaves the cell as it is.
     GridColumn coloured(std::function<QColor(const Fields&)> background) const;
+    /// The text is red in the rows that pass.
+    GridColumn red_where(RowTest test) const;
     GridColumn with_header_colour(const QColor& colour) const;
     /// The tag that sorts it, where that is not named after the source.
     GridColumn sorted_by(const QString& tag) const;
@@ -41,6 +43,7 @@ struct GridColumn {
     bool is_right_aligned = false;
     RowTest is_editable;
     std::function<QColor(const Fields&)> background;
+    RowTest is_red;
     QColor header_colour;
     Handler header_double_click, header_right_click, double_click;
 };

@@ -72,6 +72,8 @@ void GridCells::paint(QPainter* painter, const QStyleOptionViewItem& option, con
         option.widget->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter);
     } else {
         painter->setPen(fixed.isValid() ? text_colour_on(background) : palette.color(QPalette::Text));
+        if (const QVariant ink = cell.data(Qt::ForegroundRole); ink.isValid())
+            painter->setPen(ink.value<QColor>());
         draw_text(*painter, option.rect, cell.data(Qt::TextAlignmentRole).toInt(), cell.data().toString());
     }
     if ((option.state & QStyle::State_HasFocus) && cell.row() == highlighted_row) {

@@ -89,7 +89,8 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
         return font_of(cell.column());
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignVCenter | (is_right_aligned(cell.column()) ? Qt::AlignRight : Qt::AlignLeft));
-    if (role != Qt::DisplayRole && role != Qt::CheckStateRole && role != Qt::BackgroundRole)
+    if (role != Qt::DisplayRole && role != Qt::CheckStateRole && role != Qt::BackgroundRole
+        && role != Qt::ForegroundRole)
         return {};
     try {
         const auto row = row_at(cell.row());
@@ -106,6 +107,8 @@ QVariant GridModel::cell_data(const Row& row, int column, int role) const
         const QColor colour = columns[column].background ? columns[column].background(row) : QColor();
         return colour.isValid() ? QVariant(colour) : QVariant();
     }
+    if (role == Qt::ForegroundRole)
+        return columns[column].is_red && columns[column].is_red(row) ? QVariant(QColor(Qt::red)) : QVariant();
     const Value shown = value(row, column);
     if (role == Qt::DisplayRole)
         return text(shown, column);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tw {
+
+class Operations;
+
+void add_contracts_operations(Operations& operations);
+
+} // namespace tw
