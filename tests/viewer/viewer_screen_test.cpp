@@ -7,6 +7,7 @@
 #include "support/spreadsheets.h"
 #include "support/test_printers.h"
 #include "viewer/screens/viewer_screen.h"
+#include "viewer/solicitation_reports.h"
 
 namespace tw::test {
 namespace {
@@ -159,7 +160,51 @@ TEST_F(Viewer, ANoticeThatCannotBeReadIsRefusedAndLeftClosed)
     write_file(files.destinations, "no table");
     EXPECT_THAT(
         ref_no_to_sol_form("101-1"), completes(1, "Unable to open sol file " + files.destinations.text()));
+    pub.pub_ref_tab.set("phs_file", "../dec_tab");
+    EXPECT_THAT(ref_no_to_sol_form("101-1").text(), contains("Unable to open sol file "));
     EXPECT_EQ(open_tables().size(), open_before);
+}
+
+TEST_F(Viewer, AnOlderNoticeLacksColumnsAndTablesAndIsShownAndPrintedAllTheSame)
+{
+    add_three_items();
+    const NoticeFiles files(pub.pub_ref_tab);
+    for (const char* column : {"picode_a12", "techch_a12", "amcode_a12", "match_type"})
+        Table::open(files.items, Access::exclusive).drop_column(column);
+    Table::open(files.part_numbers, Access::exclusive).drop_column("rncc_a15");
+    erase_table(files.documents);
+    erase_table(files.product_ranges);
+    TestPrinters printers;
+    view([&] {
+        EXPECT_THAT(user.column("AMC"), ElementsAre("", "", ""));
+        user.click("do it");
+        EXPECT_EQ(user.status(), "No item was changed.");
+        user.click("Print");
+        user.click("all items");
+        for (const QString& type : report_types()) {
+            user.choose("type of report", type);
+            user.click("4) print");
+            EXPECT_EQ(user.status(), "Your report has been printed.") << type.toStdString();
+        }
+    });
+    EXPECT_TRUE(files.product_ranges.is_file());
+}
+
+TEST_F(Viewer, ANoticeWithoutItemsHasNothingToSelectQuotePrintOrExport)
+{
+    add_notice({});
+    view([&] {
+        user.click("solicitation details");
+        EXPECT_FALSE(user.is_enabled("next"));
+        user.click("select?");
+        user.click("solicitation text");
+        user.click("print text");
+        EXPECT_EQ(user.status(), "No item was chosen to print. Please review step 1");
+        user.click("Quote");
+        user.click("Utilities");
+        user.click("4) export solicitations");
+        EXPECT_EQ(user.status(), "No solicitation was selected to export.");
+    });
 }
 
 TEST_F(Viewer, TheQueryFindsEachItemOnceAndOpensIt)
