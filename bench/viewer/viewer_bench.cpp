@@ -4,10 +4,13 @@
 #include "support/program/running_program.h"
 #include "support/program/sample_notices.h"
 #include "support/user.h"
+#include "viewer/item_export.h"
 #include "viewer/item_query.h"
 #include "viewer/screens/viewer_screen.h"
 
 #include <QElapsedTimer>
+
+#include <fstream>
 
 namespace tw::bench {
 namespace {
@@ -61,6 +64,31 @@ const Case query("viewer.query", [] {
             qFatal("The part was not found.");
     };
     return Comparison{best_of(5, search), "grep", best_of(5, [&] { test::output_of("grep", searched); })};
+});
+
+/// The most that the process has held at once, in megabytes, while it exports that many items.
+double memory_to_export(int items, int sequence)
+{
+    const Table table = Table::open(NoticeFiles(test::import_sample_notice(items, sequence)).items);
+    // This resets the peak, which the import has raised.
+    std::ofstream("/proc/self/clear_refs") << 5;
+    for (const ExportFormat format : {ExportFormat::xls, ExportFormat::dbf, ExportFormat::sdf}) {
+        if (!export_items(table, ItemChoice::all, format, "items"))
+            qFatal("The items were not exported.");
+    }
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:")
+            status >> kilobytes;
+    }
+    return kilobytes / 1024;
+}
+
+const Case export_memory("viewer.export_memory", [] {
+    const test::RunningProgram program;
+    const double few = memory_to_export(2'000, 101);
+    return Comparison{memory_to_export(20'000, 102), "2000-items", few, "MB"};
 });
 
 } // namespace

@@ -90,13 +90,15 @@ private:
     Tag read_tag(const QByteArray& name, quint32 place) const
     {
         const QByteArray head = read(place, header::size);
-        const QList<QByteArray> texts = head.mid(page_size).split('\0');
-        Tag tag{lower(trim(from_code_page(name.constData()))), trim(from_code_page(texts[0]))};
+        // The key and then the condition, each ended by a zero.
+        const QByteArray key(head.constData() + page_size);
+        const QByteArray condition(head.mid(page_size + key.size() + 1).constData());
+        Tag tag{lower(trim(from_code_page(name.constData()))), trim(from_code_page(key))};
         require(!tag.name.isEmpty() && !tag.key.isEmpty());
         tag.direction = head[header::descending] ? Direction::descending : Direction::ascending;
         tag.unique = head[header::options] & unique;
         if (head[header::options] & conditional)
-            tag.condition = trim(from_code_page(texts.value(1)));
+            tag.condition = trim(from_code_page(condition));
         return tag;
     }
 
