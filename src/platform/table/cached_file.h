@@ -56,9 +56,6 @@ private:
     static constexpr int slot_count = 256;
     using Block = std::array<char, block_size>;
     using Blocks = std::map<qint64, Block>;
-    struct KeepSlots {
-        void operator()(char* memory) const noexcept;
-    };
 
     const char* block(qint64 number);
     char* block_to_change(qint64 number);
