@@ -37,6 +37,7 @@
 #include "viewer/screens/viewer_page.h"
 #include "viewer/screens/viewer_screen.h"
 #include "viewer/solicitation_reports.h"
+#include "wizards/screens/quote/quote_wizard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -89,6 +90,7 @@ void connect_viewer()
 
 void connect_screens()
 {
+    twx_client_quot = run_quote_wizard;
     register_screen("quote_a", quote_a);
     register_screen("qt_view", [] { desk().open_modeless(std::make_unique<QuoteHistoryScreen>()); });
     register_screen("sol_query", [] { desk().open_modeless(std::make_unique<QueryScreen>()); });

@@ -1,0 +1,301 @@
+#include "wizards/page_rules.h"
+
+#include "core/text_utilities.h"
+#include "platform/base/dialogs.h"
+#include "quotes/buy_american.h"
+#include "quotes/code_tables.h"
+#include "quotes/ship_from.h"
+#include "wizards/clause_fill_ins.h"
+#include "wizards/entry_rules.h"
+#include "wizards/origin_and_duty.h"
+#include "wizards/product_offered.h"
+
+namespace tw {
+namespace {
+
+/// What the agency's batch upload refuses in a part number.
+const QString unacceptable_characters = ",'~`!@#$%^&*;{}[]|\\+=?<>\"";
+
+bool must_match_board_quantities(const QuoteDraft& quote)
+{
+    return quote.has_board_quantities && quote.bid_type() == BidType::without_exception;
+}
+
+bool lacks_quantity(const PriceRow& row)
+{
+    return typed_quantity(row.quantity).value_or(-1) < 0;
+}
+
+bool lacks_price(const PriceRow& row, bool is_needed)
+{
+    return !typed_price(row.price) || (is_needed && row.price_number() <= least_unit_price);
+}
+
+Completion check_price_rows(const QuoteDraft& quote)
+{
+    const PriceRow &first = quote.prices[0], &second = quote.prices[1], &third = quote.prices[2];
+    const bool is_t_bid = quote.dla_sol_type_letter == "T";
+    const bool as_required = is_as_required(first.delivery);
+    const bool is_waived = quote.prices.fat_waiver;
+    const bool has_second = second.quantity_number() != 0;
+    const bool has_third = third.quantity_number() != 0;
+    const bool board_wants_fat = quote.has_board_quantities && quote.fat_quantity > 0;
+    const char* third_name = quote.fat_quantity == 0 ? "third" : "FAT";
+    const QString unit = quote.text("qty_ui_qtb");
+
+    return first_failure({
+        {as_required && is_t_bid, "DIBBS quotes for 'T' bids require delivery as days 'ARO'."},
+        {first.quantity_number() <= 0, "Enter quantity being quoted."},
+        // Under special pricing the first row shows only one of the contract lines.
+        {first.quantity_number() != quote.basic_quantity && must_match_board_quantities(quote)
+                && !quote.keeps_special_pricing,
+            fmt("The basic quantity being quoted must be %1 for a bid without exception.",
+                quote.basic_quantity)},
+        {lacks_price(first, true), "Enter the unit price."},
+        {!as_required && (is_blank(first.delivery) || !typed_days(first.delivery)),
+            is_t_bid ? "Enter the delivery in days ARO." : "Enter the delivery in days ARO or 'as/req'."},
+
+        {lacks_quantity(second), "Re-enter the second quantity."},
+        {has_second && second.quantity_number() < first.quantity_number(),
+            "The second quantity must be greater than the first."},
+        {lacks_price(second, has_second), "Enter the second unit price."},
+        {has_second && !typed_days(second.delivery), "Re-enter the second delivery."},
+
+        {lacks_quantity(third), fmt("Re-enter the %1 quantity.", third_name)},
+        {has_third && third.quantity_number() < second.quantity_number() && quote.fat_quantity == 0,
+            "The third quantity must be greater than the second."},
+        {lacks_price(third, has_third && !is_waived), fmt("Enter the %1 unit price.", third_name)},
+        {has_third && !is_waived && !typed_days(third.delivery),
+            fmt("Re-enter the %1 delivery.", third_name)},
+        {board_wants_fat && !is_waived && third.quantity_number() != quote.fat_quantity,
+            fmt("The FAT quantity must be %1.", quote.fat_quantity)},
+        {board_wants_fat && is_waived && (third.price_number() != 0 || third.days() != 0),
+            "The unit price and delivery must be blank when 'FAT waiver' is checked."},
+
+        {unit.size() != 2, fmt("The unit of measure %1 is not 2 characters.", unit)},
+    });
+}
+
+Completion check_prices(QuoteDraft& quote)
+{
+    if (quote.bid_type() == BidType::no_quote)
+        return succeed("");
+    if (quote.idpo_flag())
+        return quote.idpo.check();
+    if (quote.quote_via_form != PricingRoute::bd6)
+        return check_price_rows(quote);
+    return quote.special.check(must_match_board_quantities(quote));
+}
+
+bool agrees_to_quote_without_list(QuoteDraft& quote)
+{
+    bool& has_agreed = quote.dla_aprved_pn_unavailable_override_flag;
+    has_agreed = has_agreed
+        || confirm("Override Missing DLA Approved P/N List Verification",
+            "DIBBS has not provided a list of approved P/Ns.  Submit quote at your own risk?", Answer::no);
+    return has_agreed;
+}
+
+Completion check_part_number_characters(QuoteDraft& quote, Checking checking)
+{
+    const QString part_number = upper(quote.text("pn_qtb"));
+    QString found = unacceptable_characters;
+    found.removeIf([&](QChar character) { return !part_number.contains(character); });
+    if (found.isEmpty() || (quote.agency_adj != "DSCC" && quote.agency_adj != "DIBBS2"))
+        return succeed("");
+
+    const QString fault = fmt(
+        "P/N '%1' can't be batch uploaded to DIBBS due to the following %2 'Unacceptable Characters' '%3'. ",
+        part_number, found.size(), found);
+    if (quote.text("procod_bcy") == exact_product || checking == Checking::ahead)
+        return fail("%1Manually quote it or change the P/N and/or quote type.", fault);
+    const QString cleaned = *strip_unwanted_characters(part_number, found);
+    quote.answers.set("pn_qtb", cleaned);
+    return fail("%1The P/N has been changed to '%2'.", fault, cleaned);
+}
+
+QString not_approved_message(const Table& c93_tab)
+{
+    const auto example = first_approved_source(c93_tab);
+    return fmt(
+        "CAGE/PN not on approved list. Change 'Part Number Offered' or use an approved CAGE like %1 and "
+        "P/N '%2'.",
+        example ? trim(example->text("cage_c93")) : QString(),
+        example ? trim(example->text("pn_c93")) : QString());
+}
+
+Completion check_source(QuoteDraft& quote, Checking checking)
+{
+    const QString part_number = upper(quote.text("pn_qtb"));
+    const QString cage = upper(quote.text("mcage_qtb"));
+    const QString procod = quote.text("procod_bcy");
+    const bool is_required = quote.approved_mpn_required_flag;
+    const bool is_asked = quote.asks_product_offered();
+    const bool is_approved = is_approved_mpn(quote.work.c93_tab, cage, part_number);
+
+    bool needs_other_source = is_asked && procod == exact_product && !is_approved;
+    if (needs_other_source && !quote.dla_aprved_pn_available_flag && checking == Checking::shown) {
+        if (!agrees_to_quote_without_list(quote))
+            return fail("Request cancelled.");
+        needs_other_source = false;
+    }
+    if (!needs_other_source) {
+        if (const Completion characters = check_part_number_characters(quote, checking); !characters)
+            return characters;
+    }
+
+    const bool is_one_clin = !quote.flag("allqty_qtb");
+    return first_failure({
+        {is_required && part_number.isEmpty(), "Please enter the Part/Number."},
+        {is_required && cage.isEmpty(),
+            fmt("Part No. '%1' has no mfg CAGE. Please enter the CAGE.", part_number)},
+        {is_required && !is_cage_code(cage), fmt("The manufacturer's CAGE '%1' must be 5 characters.", cage)},
+        {is_one_clin && quote.dla_sol_type_letter == "T",
+            "DLA Quotes for 'T' bids do not support individual CLINs."},
+        {is_one_clin && quote.text("clin_qtb").isEmpty(),
+            "When quoting an individual CLIN the CLIN must be entered (e.g. 000100)."},
+        {needs_other_source, not_approved_message(quote.work.c93_tab)},
+        {is_asked && is_approved && procod != exact_product,
+            "You have selected an approved Mfg CAGE and P/N. Please change 'Part Number Offered' to Exact Product."},
+        {is_asked && procod.isEmpty(), "Please select the applicable 'Part Number Offered'."},
+        {is_asked && quote.idsind_form == "B" && procod != exact_product && procod != alternate_product,
+            "Source Controlled Purchase requires 'Part Number Offered' of 'Exact Product' or 'Alternate Product'"},
+    });
+}
+
+Completion check_details(QuoteDraft& quote, Checking checking)
+{
+    if (const Completion source = check_source(quote, checking); !source)
+        return source;
+
+    const int validity = typed_days(quote.text("valday_qtb")).value_or(0);
+    const QString shipping_point = quote.text("shpcty_qtb");
+    const QString cage = upper(quote.text("mcage_qtb"));
+    const auto role = static_cast<QuotingAs>(quote.answers.value("idpo_qtb").integer());
+    const bool is_dealer = role == QuotingAs::dealer || role == QuotingAs::qsld;
+    return first_failure({
+        {quote.text("trmdes_qtb").isEmpty(), "Payment terms are required."},
+        {validity < 10 || validity > 999, "Vaidity must be between 10 and 999 days."},
+        {quote.bid_type() == BidType::alternate && quote.text("p0301_qtb").isEmpty(),
+            "Alternate bid selected on prior page, but the reason code is blank."},
+        {quote.text("fobcod_qtb") == "O" && shipping_point.isEmpty(),
+            "Shipping location required for FOB origin."},
+        {!city_state_string_to_state(shipping_point),
+            "Please use a two character state code in the shipping location."},
+        {is_dealer && cage == trim(quote.work.qb2_tab.text("scage_qtb")),
+            fmt("Please change either the manufacturer's CAGE (%1) or the Quoting As 'Dealer' option.",
+                cage)},
+    });
+}
+
+Completion check_miscellaneous(QuoteDraft& quote)
+{
+    const QString minimum = string_to_digits(quote.text("minqty_bcy"));
+    quote.answers.set("minqty_bcy", minimum);
+
+    const BidType type = quote.bid_type();
+    const bool is_foreign = quote.flag("forign_qtb");
+    const bool is_from_usa = quote.text("cuntor_qtb") == domestic_country;
+    const int quantity = quote.prices.front().quantity_number();
+    const Completion checked = first_failure({
+        {quote.overrides_packaging && type != BidType::with_exception && type != BidType::alternate,
+            "Packaging override requires Bid With Exception or Alternate Bid."},
+        {is_foreign && is_from_usa, "Foreign item may not have USA country of origin."},
+        {!is_foreign && !is_from_usa, "Domestic item must have USA country of origin."},
+        {duty_questions(quote).amount && quote.duty.amount.is_zero(), "Please specify the duty amount paid."},
+        {!minimum.isEmpty() && type != BidType::no_quote && quote.quote_via_form == PricingRoute::simple
+                && Decimal::leading(minimum) <= quantity,
+            fmt("The minimum order quantity %1 must exceed the quoted quantity %2.", minimum, quantity)},
+    });
+    if (checked && quote.overrides_packaging && quote.text("pkgnte_bcy").isEmpty())
+        quote.answers.set("pkgnte_bcy", "Does not meet Packaging and RFID Requirements.");
+    return checked;
+}
+
+void take_company_for_facilities(QuoteDraft& quote)
+{
+    const QString city = quote.text("scitys_qtb");
+    quote.answers.set("shpcty_qtb", city);
+    for (const int facility : {1, 2, 3}) {
+        quote.answers.set({{fmt("s%1cage_qtb", facility), upper(quote.text("scage_qtb"))},
+            {fmt("s%1name_qtb", facility), quote.text("saddr1_qtb")}, {fmt("s%1city_qtb", facility), city}});
+    }
+}
+
+Completion check_company(QuoteDraft& quote)
+{
+    const Completion checked = first_failure({
+        {!is_cage_code(quote.text("scage_qtb")), "Your CAGE code should be 5 characters."},
+        {quote.text("sname_qtb").size() < 3, "Your company name should be at least 3 characters."},
+        {quote.text("saddr1_qtb").size() < 3, "The first address line is required."},
+        {quote.text("scitys_qtb").size() < 5, "Your company city and state is required."},
+    });
+    if (checked && quote.is_first_use() && quote.text("s1cage_qtb").isEmpty()
+        && quote.text("s2cage_qtb").isEmpty())
+        take_company_for_facilities(quote);
+    return checked;
+}
+
+Completion check_facilities(const QuoteDraft& quote)
+{
+    return first_failure({
+        {!is_cage_code(quote.text("s2cage_qtb")), "Material inspection CAGE code should be 5 characters."},
+        {!is_cage_code(quote.text("s3cage_qtb")), "Packaging inspection CAGE code should be 5 characters."},
+    });
+}
+
+Completion check_organization(const QuoteDraft& quote)
+{
+    const bool needs_quality_system = quote.bid_type() == BidType::without_exception
+        && !quote.hlqs_required.isEmpty() && quote.hlqs_required != "Not Applicable";
+    return first_failure({
+        {needs_quality_system
+                && hlqs_to_dibbs2_hlqcod(quote.text("hlqs_qtb"), quote.text("hlqsin_qb2")) == "1",
+            fmt("Higher-Level quality standard/system '%1' OR 'Other Equivalent' is required for bid without "
+                "exception.",
+                quote.hlqs_required)},
+        {digit_count(quote.text("staxid_qtb")) < 9, "IQS requires a Taxpayer Id Number (9 digits)."},
+    });
+}
+
+Completion check_declarations(const QuoteDraft& quote)
+{
+    const QString maker = quote.text("qmcage_qtb");
+    const QString source = quote.text("qscage_qtb");
+    return first_failure({
+        {!maker.isEmpty() && !is_cage_code(maker),
+            "Optional QPL Manufacturer's CAGE should be 5 characters."},
+        {!source.isEmpty() && !is_cage_code(source), "Optional QPL Source CAGE should be 5 characters."},
+        {quote.idsind_form == "Q" && maker.isEmpty() && source.isEmpty(),
+            "QPL Source or Manufacturer's CAGE is required for this item."},
+    });
+}
+
+Completion check_fill_in(const Table& cbb_tab)
+{
+    return first_failure(
+        {{is_blank(cbb_tab.text("fildin_cbb")), fill_in_block_name(cbb_tab) + " is required."}});
+}
+
+} // namespace
+
+Completion edit_page(QuoteDraft& quote, QuotePage page, Checking checking)
+{
+    switch (page) {
+    case QuotePage::price:
+    case QuotePage::idpo:
+    case QuotePage::special_pricing: return check_prices(quote);
+    case QuotePage::details: return check_details(quote, checking);
+    case QuotePage::miscellaneous: return check_miscellaneous(quote);
+    case QuotePage::company: return check_company(quote);
+    case QuotePage::facilities: return check_facilities(quote);
+    case QuotePage::organization: return check_organization(quote);
+    case QuotePage::declarations: return check_declarations(quote);
+    case QuotePage::clauses: return check_fill_in(quote.work.cbb_tab);
+    case QuotePage::notes:
+    case QuotePage::save: break;
+    }
+    return succeed("");
+}
+
+} // namespace tw

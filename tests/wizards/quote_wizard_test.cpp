@@ -1,0 +1,328 @@
+#include "drafting.h"
+#include "quotes/quote_store.h"
+#include "support/program/sandbox.h"
+#include "support/user.h"
+
+#include <QDir>
+
+namespace tw::test {
+
+using testing::ElementsAre;
+
+namespace {
+
+const QString wizard_title = "Quoting Tarnwick solicitation no 101-417 item";
+const QString prices =
+    "bidtyp_qtb qty1_qtb up1_qtb aro1_qtb qty2_qtb up2_qtb aro2_qtb qty3_qtb up3_qtb aro3_qtb";
+
+/// The columns in which two rows differ.
+QStringList differences(const Values& before, const Fields& after)
+{
+    QStringList names;
+    for (const auto& [name, value] : before) {
+        if (after.value(name) != value)
+            names << name;
+    }
+    return names;
+}
+
+} // namespace
+
+class FirstQuote : public Quoting {
+protected:
+    void next(const QString& page)
+    {
+        user.click("Next");
+        EXPECT_TRUE(user.sees(page)) << page.toStdString() << ": " << user.status().toStdString();
+        EXPECT_TRUE(!user.sees("Finish") || !user.is_enabled("Finish"));
+    }
+    void fill_in(std::initializer_list<std::pair<QString, QString>> entries)
+    {
+        for (const auto& [caption, text] : entries)
+            user.type(caption, text);
+    }
+
+    User user;
+};
+
+TEST_F(FirstQuote, GoesThroughEveryPageAndBecomesTheDefault)
+{
+    Sandbox sandbox({"web"});
+    sandbox.store_settings();
+    putkey("check_internet_enabled", "yes");
+    add_item(71);
+    user.expect_screen(wizard_title, [&] {
+        EXPECT_EQ(user.focused(), "unit price 1");
+        EXPECT_EQ(user.status(), "Double-Click to resize 'Reminders'.");
+        fill_in({{"quantity 2", "250"}, {"unit price 1", "2.5"}, {"delivery 1", "30"}});
+        EXPECT_EQ(user.text("extension 2"), "625.00");
+        user.look("wizard_01");
+        const int height = user.find("Reminders")->height();
+        user.double_click("Reminders");
+        EXPECT_GT(user.find("Reminders")->height(), 3 * height);
+        user.double_click("Reminders");
+        EXPECT_EQ(user.find("Reminders")->height(), height);
+
+        next("Company Demographics");
+        fill_in({{"CAGE Code", "1abc2"}, {"Company Name", " Miami Valley Supply"},
+            {"Address line 1", "12 Mill Road"}, {"Address line 2", "Dock 4"},
+            {"City and State", "Dayton, OH"}, {"Zip Code", "45402"}, {"Phone no", "937-555-0100"},
+            {"Fax no", "937-555-0101"}, {"eMail", "bids@example.com"}, {"Attn", "Dana Reyes"},
+            {"Title", "Owner"}});
+        user.choose("HUBZone Small Biz", "Y");
+        user.look("wizard_05");
+        next("IQS Organization Information");
+        fill_in({{"Taxpayer Id No (TIN)", "12-3456789"}, {"Parent Co. Name", "Valley Group"},
+            {"Parent Co. TIN", "98"}});
+        user.choose("Organization Type", "Partnership");
+        user.look("wizard_08");
+        next("Production Facilities");
+        fill_in({{"Place of Manufacture CAGE Code", "7m001"}});
+        user.look("wizard_06");
+        next("Additional Quote Details");
+        fill_in({{"Validity (in days)", "90"}, {"Your Quote Reference", "Q-1"}, {"Part Number", "pn-71a"}});
+        user.click("QSLD");
+        user.look("wizard_02");
+        next("Unstructured Quote Information");
+        EXPECT_EQ(user.focused(), "Internal Use Notes");
+        fill_in({{"Tell the buyer a story", "From stock."}, {"Internal Use Notes", "Bin 7"},
+            {"Quote To Fax No", "555"}});
+        user.look("wizard_03");
+        next("Miscellaneous Details");
+        user.choose("Type of Parts", "Rebuilt Surplus");
+        user.click("Foreign Parts");
+        user.choose("Country of Origin", "Germany");
+        fill_in({{"Plus", "5"}, {"Minus", ""}, {"Basic Order No", "B-9"}});
+        user.click("Hazardous Material");
+        user.look("wizard_04");
+        next("QPL, NAFTA, PACE and IQS");
+        fill_in({{"Source CAGE ", "9q9q9"}, {"Test Number", "T1"}, {"Service Identification", "S1"}});
+        user.choose("Additive CLIN", "No Charge");
+        user.look("wizard_09");
+        next("Save Quotation in the Database");
+        EXPECT_FALSE(user.sees("Use this quote for future default values"));
+        user.look("wizard_07");
+        user.click("Add Quote");
+    });
+    EXPECT_THAT(quote_item_function(false, notice), completes(0, "New quote has been added."));
+
+    const std::pair<QString, QString> stored[] = {
+        {prices, "1|100|2.5|30|250|2.5|30|0|0|30"},
+        {"trmdes_qtb valday_qtb shpcty_qtb fobcod_qtb insmat_qtb inspkg_qtb pn_qtb mcage_qtb qrefno_qtb idpo_qtb",
+            "Net 30 days|90|Dayton, OH|D|O|O|PN-71A|7M001|Q-1|4"},
+        {"intnte_qtb buyfax_qtb buynam_qtb qty_ui_qtb qtyvpp_qtb qtyvmp_qtb baspon_qtb cuntor_qtb",
+            "Bin 7|555|Pat Lane|EA|5|0|B-9|Germany"},
+        {"scage_qtb sname_qtb saddr2_qtb szip_qtb sphone_qtb sfax_qtb semail_qtb sattn_qtb stitle_qtb",
+            "1ABC2|Miami Valley Supply|Dock 4|45402|937-555-0100|937-555-0101|bids@example.com|Dana Reyes|Owner"},
+        {"bizsiz_qtb hubzsb_qtb s1cage_qtb s2cage_qtb s3name_qtb s3city_qtb",
+            "2|Y|7M001|1ABC2|12 Mill Road|Dayton, OH"},
+        {"staxid_qtb popnam_qtb poptin_qtb orgtyp_qtb hlqs_qtb",
+            "12-3456789|Valley Group|98|PA|Not Applicable"},
+        {"qscage_qtb qpltno_qtb qplsid_qtb sub_eo_qtb sub_aa_qtb adclin_qtb altadr_qtb chlbor_qtb",
+            "9Q9Q9|T1|S1|NA|NA|NC|B|M"},
+    };
+    const Row saved = newest_quote_line(71).value();
+    for (const auto& [names, values] : stored)
+        EXPECT_EQ(columns(saved, names), values);
+    for (const char* flag : {"surpls_qtb", "rebilt_qtb", "hazard_qtb", "forign_qtb", "allqty_qtb"})
+        EXPECT_TRUE(saved.flag(flag)) << flag;
+    EXPECT_FALSE(saved.flag("newprt_qtb"));
+    EXPECT_THAT(saved.text("gennte_qtb"), contains("<gennte>From stock.</gennte>"));
+    EXPECT_EQ(default_quote_line()->text("sname_qtb"), "Miami Valley Supply");
+}
+
+class QuoteWizard : public Drafting {
+protected:
+    /// Takes the steps in the wizard, and stores the quote if they save it.
+    Completion in_wizard(QuoteWork work, const std::function<void()>& steps)
+    {
+        user.expect_screen(wizard_title, steps);
+        const Completion outcome = twx_client_quot(work);
+        return outcome ? qtb_row_to_database(work.qb2_tab) : outcome;
+    }
+    QuoteWork with_contract_lines()
+    {
+        QuoteWork work = prepare();
+        add_bid_board(work);
+        add_contract_lines(work);
+        return work;
+    }
+    void finish_and_save(const QString& caption)
+    {
+        user.click("Finish");
+        user.click(caption);
+    }
+    static Row saved() { return newest_quote_line(71).value(); }
+
+    User user;
+};
+
+TEST_F(QuoteWizard, ARepeatQuoteTakesOnlyTheKeyboardAndAnEditChangesNothingElse)
+{
+    EXPECT_TRUE(in_wizard(prepare(), [&] {
+        user.type("1,250.00");
+        user.press(Qt::Key_Return);
+        EXPECT_EQ(user.status(), "Enter the unit price.");
+        user.type("1250");
+        user.press(Qt::Key_Tab);
+        user.type("as req");
+        user.press(Qt::Key_Return);
+        user.press(Qt::Key_Return);
+    }));
+    EXPECT_EQ(columns(saved(), prices), "1|100|1250|0|0|0|0|0|0|0");
+
+    const Values before = saved().values();
+    EXPECT_TRUE(in_wizard(prepare(), [&] {
+        EXPECT_EQ(user.text("delivery 1"), "as/req");
+        EXPECT_FALSE(user.is_enabled("Finish"));
+        user.type("1200");
+        finish_and_save("Update Quote");
+    }));
+    EXPECT_THAT(differences(before, saved()), ElementsAre("up1_qtb"));
+}
+
+TEST_F(QuoteWizard, FastFwdStopsAtThePageThatFails)
+{
+    EXPECT_TRUE(in_wizard(prepare({{"staxid_qtb", ""}}), [&] {
+        user.click("No Quote");
+        user.click("FastFwd");
+        EXPECT_EQ(user.focused(), "Taxpayer Id No (TIN)");
+        user.click("Next");
+        EXPECT_EQ(user.status(), "IQS requires a Taxpayer Id Number (9 digits).");
+        user.type("Taxpayer Id No (TIN)", "987654321");
+        user.click("Finish");
+        user.click("Use this quote for future default values");
+        user.click("No Quote");
+    }));
+    EXPECT_EQ(saved().integer("bidtyp_qtb"), 4);
+    EXPECT_EQ(default_quote_line()->text("staxid_qtb"), "987654321");
+}
+
+TEST_F(QuoteWizard, CancelLeavesNothingBehind)
+{
+    const auto work_files = [] { return QDir(pub.pub_temp.text()).entryList(QDir::Files); };
+    const QStringList before = work_files();
+    const Completion outcome = in_wizard(with_contract_lines(), [&] {
+        user.click("Next");
+        user.click("Special");
+        user.click("Consolidate Production CLINs");
+        user.click("Cancel");
+    });
+    EXPECT_THAT(outcome, completes(1, "Quote process cancelled."));
+    EXPECT_FALSE(newest_quote_line(71));
+    EXPECT_EQ(work_files(), before);
+}
+
+TEST_F(QuoteWizard, AnAlternateProductMakesAnAlternateBid)
+{
+    EXPECT_TRUE(in_wizard(with_contract_lines(), [&] {
+        user.type("2.5");
+        user.type("delivery 1", "30");
+        user.click("Next");
+        user.choose("Part Number Offered", "Alternate Product");
+        EXPECT_EQ(user.status_colour(), QColor(0, 255, 255));
+        user.type("Part Number", "alt-1");
+        user.type("Manufacturer's CAGE", "0aaaa");
+        EXPECT_THAT(user.entries("Part Number"), testing::Contains("ALT-1"));
+        user.click("Back");
+        user.look("wizard_01_bid_board");
+        user.click("Next");
+        user.choose("Alternate bid reason", "Offered by the full pack");
+        user.look("wizard_02_alternate");
+        finish_and_save("Add Quote");
+    }));
+    EXPECT_EQ(columns(saved(), "bidtyp_qtb p0301_qtb mcage_qtb pn_qtb"), "2|QP|0AAAA|ALT-1");
+}
+
+TEST_F(QuoteWizard, SpecialPricesAreKeptUntilAPricePageIsUsed)
+{
+    EXPECT_TRUE(in_wizard(with_contract_lines(), [&] {
+        user.click("Special");
+        EXPECT_THAT(user.column("CLIN"), ElementsAre("0001", "0003", "0002"));
+        EXPECT_FALSE(user.is_enabled("Next"));
+        user.type_in_cell(0, "CLINs/Unit Price", "2.3456");
+        user.type_in_cell(0, "CLINs/DARO#2", "45");
+        EXPECT_EQ(user.current_row("CLIN"), 1);
+        user.click("Next");
+        EXPECT_EQ(user.status(), "Enter the unit price for CLIN 0003.");
+        user.click_cell(0, "CLINs/DARO#2");
+        user.click_cell(1, "CLINs/Unit Price");
+        EXPECT_EQ(user.current_row("CLIN"), 1);
+        user.type_in_cell(1, "CLINs/Unit Price", "2.5");
+        user.click("FAT Waiver");
+        user.type_in_cell(2, "CLINs/Unit Price", "500");
+        user.type_in_cell(0, "Quoted Low Quantity", "1");
+        user.type_in_cell(0, "Quoted High Quantity", "49");
+        user.type_in_cell(0, "Price breaks/Unit Price", "10");
+        EXPECT_EQ(user.column("Quoted Low Quantity")[1], "50");
+        user.look("wizard_12");
+        finish_and_save("Add Quote");
+    }));
+    EXPECT_EQ(columns(saved(), prices), "1|60|2.3456|45|0|0|0|1|500|60");
+
+    const Values before = saved().values();
+    EXPECT_TRUE(in_wizard(with_contract_lines(), [&] {
+        user.click("Next");
+        user.type("Your Quote Reference", "Q-2");
+        finish_and_save("Update Quote");
+    }));
+    EXPECT_THAT(differences(before, saved()), ElementsAre("qrefno_qtb"));
+
+    EXPECT_TRUE(in_wizard(with_contract_lines(), [&] {
+        user.click("Special");
+        EXPECT_THAT(user.column("Extension"), ElementsAre("140.74", "100.00", "500.00"));
+        EXPECT_EQ(user.column("Quoted High Quantity")[0], "49");
+        user.click("Consolidate Production CLINs");
+        EXPECT_THAT(user.column("CLINs/Quantity#2"), ElementsAre("100", "1"));
+        user.click("Back");
+        user.click("Finish");
+        EXPECT_THAT(user.status(), contains("The basic quantity being quoted must be 100"));
+        user.type("quantity 1", "100");
+        finish_and_save("Update Quote");
+    }));
+    EXPECT_THAT(saved().text("gennte_qtb"), contains("<bd9_tab></bd9_tab><bda_tab></bda_tab>"));
+}
+
+TEST_F(QuoteWizard, AnIdpoIsPricedLineByLineAndItsClausesAreFilledIn)
+{
+    Sandbox sandbox({"web"});
+    sandbox.store_settings();
+    QuoteWork work = prepare();
+    add_idpo_ranges(work);
+    add_clauses(work);
+    EXPECT_TRUE(in_wizard(work, [&] {
+        user.click("Bid with exception");
+        user.type("Unit Price 1", "12.5");
+        user.type("Delivery 1", "30");
+        user.type("Unit Price 3", "13");
+        EXPECT_EQ(user.text("Extension 1"), "125.00");
+        user.click("Next");
+        EXPECT_EQ(user.status(), "The 3rd unit price exceeds the 2nd.");
+        user.type("Unit Price 3", "11");
+        user.look("wizard_11");
+        user.click("Next");
+        EXPECT_EQ(user.text("Line Item"), "0002");
+        user.type("Unit Price 1", "9");
+        user.click("Next");
+
+        user.click("Next");
+        user.click("Next");
+        EXPECT_EQ(user.status(), "FAR 52.219-1 dated 04/01/05 fill-in block 1 of 2 is required.");
+        user.type("Fill-In", "Dayton, OH");
+        user.click("Show Clause");
+        user.click("Use as default");
+        user.look("wizard_10");
+        user.click("Next");
+        EXPECT_THAT(user.text("Clause"), contains("PLACE OF PERFORMANCE"));
+        user.type("Fill-In", "None");
+        user.click("Next");
+        EXPECT_FALSE(user.is_checked("Use as default"));
+        user.type("Fill-In", "No royalty");
+        finish_and_save("Add Quote");
+    }));
+    EXPECT_EQ(sandbox.requests().size(), 1);
+    EXPECT_THAT(columns_of_rows(work.cbb_tab, "fildin_cbb"), ElementsAre("Dayton, OH", "None", "No royalty"));
+    EXPECT_EQ(columns(saved(), prices), "3|10|12.5|30|20|12.5|30|30|11|30");
+}
+
+} // namespace tw::test
