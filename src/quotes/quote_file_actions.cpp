@@ -6,12 +6,9 @@
 #include "documents/report_printing.h"
 #include "documents/spreadsheet_export.h"
 #include "intake/notice_store.h"
-#include "quotes/buy_american.h"
-#include "quotes/code_tables.h"
+#include "quotes/quotation_records.h"
 #include "quotes/quote_entry.h"
-#include "quotes/quote_extension.h"
 #include "quotes/quote_layouts.h"
-#include "quotes/quote_lists.h"
 #include "quotes/quote_store.h"
 #include "quotes/quote_upload.h"
 
@@ -58,37 +55,6 @@ Result<NoticeTables> open_item_of(const Fields& line)
     return failure;
 }
 
-/// The lines with their extension texts unpacked, and their codes in words.
-Table print_records(const Table& lines)
-{
-    const Layout in_words{column::text("bid_type", 30), column::flag("is_no_quote"),
-        column::text("business_type", 120), column::text("product_offered", 120),
-        column::text("end_product", 120)};
-    Table records = Table::cursor(lines.layout() + qb2_columns() + bcy_columns() + in_words);
-    for (const Row& line : lines.rows()) {
-        // The start id says that the row continues a stored line, whose answers are then unpacked as they
-        // are.
-        records.append(line.values().set("idnsrc_qb2", line.value("idnqtb_qtb")));
-        get_bcy(records);
-        records.update({
-            {"bid_type", is_no_quote(line) ? "No Quote" : quote_status_text(line)},
-            {"is_no_quote", is_no_quote(line)},
-            {"business_type",
-                bizsiz_qtb_to_bizsiz_dscp(
-                    line.text("bizsiz_qtb"), line.flag("disadv_qtb"), line.flag("womown_qtb"), true)},
-            {"product_offered",
-                records.text("procod_bcy").isEmpty() ? "" : procod_to_desc(records.text("procod_bcy"))},
-            {"end_product", end_product_text(records.text("nf1cod_bcy"))},
-        });
-    }
-    return records;
-}
-
-Completion nothing_to_print()
-{
-    return fail("No item was chosen to print. Please review step 1");
-}
-
 } // namespace
 
 Completion update_quote(const Table& lines)
@@ -118,7 +84,7 @@ Completion print_quotes(
     const Table& lines, const QuotePrintRequest& request, const std::function<void(const QString&)>& announce)
 {
     if (lines.at_end() || (request.choice == QuoteChoice::all_but_current && lines.count() == 1))
-        return nothing_to_print();
+        return fail("No item was chosen to print. Please review step 1");
     if (static_cast<BidType>(lines.integer("bidtyp_qtb")) == BidType::no_quote)
         return fail("No Quotes not printed on selected form");
 
@@ -130,7 +96,7 @@ Completion print_quotes(
             || (line.integer("idnqtb_qtb") == current) == (request.choice == QuoteChoice::current);
     };
     return or_failure([&] {
-        Table records = print_records(lines);
+        Table records = quotation_records(lines);
         if (!request.sorted_by.isEmpty()) {
             records.add_tag({request.sorted_by});
             records.set_order(request.sorted_by);

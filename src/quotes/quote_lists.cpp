@@ -1,7 +1,6 @@
 #include "quotes/quote_lists.h"
 
 #include "core/pub.h"
-#include "core/temporary_names.h"
 #include "quotes/quote_layouts.h"
 #include "quotes/quote_store.h"
 
@@ -54,7 +53,9 @@ Table allqtb_v()
         {"idnqtb_qtb", "adtime_qtb", "trnref_qtb", "trnitm_qtb", "agency_qtb", "yp_no_qtb", "sol_no_qtb",
             "pn_qtb", "pn_rev_qtb", "mcage_qtb", "desc_qtb", "nsn_qtb", "qty1_qtb", "up1_qtb", "aro1_qtb",
             "qrefno_qtb", "intnte_qtb"});
-    Table history = work_table(of_file + of_line);
+    find_table("qtb_all").close();
+    Table history =
+        Table::create_work(pub.pub_default_location / "qtb_all.dbf", of_file + of_line, "qtb_all");
     for (const Row& file : pub.pub_qta_tab.rows_by({})) {
         for (const Row& line : quote_file_lines(file.integer("idnqta_qta")))
             history.append(values_of(file, of_file).set(values_of(line, of_line)));

@@ -9,8 +9,8 @@ namespace tw {
 /// A cursor with the lines of one quote file, in the order in which they were stored, on the first.
 Table getqtb_v(int idnqta, const QString& alias = {});
 
-/// A work table of every line that belongs to a quote file, with that file's columns and the history's tags,
-/// in NIIN order.
+/// The work table `qtb_all`, in place of any earlier one: every line that belongs to a quote file, with that
+/// file's columns and the history's tags, in NIIN order.
 Table allqtb_v();
 
 /// The price with as many of its four decimals as it needs, and at least two or the minimum of 3 or 4.

@@ -4,6 +4,7 @@
 #include "quotes/quote_extension.h"
 #include "quotes/quote_lists.h"
 #include "quotes/quote_store.h"
+#include "quotes/table_text.h"
 #include "support/program/program_screens.h"
 #include "support/program/sample_notices.h"
 #include "support/program/sandbox.h"
@@ -29,8 +30,9 @@ protected:
         };
         add_notice({.reference = "101-a-long-reference",
             .items = {{{"desc", "GASKET"}, {"nsn", "5330-01-900-0001"}, {"qty", 40}, {"unit", "EA"},
-                          {"part_no", "G-77"}, {"agency", "DSCR"}, {"solicit_id", "SPE4A6-26-T-0001"},
-                          {"buyer_name", "Pat Lane"}, {"close_date", QDate(2026, 3, 30)}},
+                          {"part_no", "G-77"}, {"vpn", "G77"}, {"agency", "DSCR"},
+                          {"solicit_id", "SPE4A6-26-T-0001"}, {"buyer_name", "Pat Lane"},
+                          {"close_date", QDate(2026, 3, 30)}},
                 {{"desc", "VALVE"}, {"nsn", "4820-01-100-0002"}, {"qty", 3}, {"unit", "EA"}}}});
     }
 
@@ -147,6 +149,101 @@ TEST_F(QuoteScreens, AFileIsUpdatedCompletedPrintedExportedRequotedAndPurged)
         EXPECT_FALSE(user.is_enabled("View Quote"));
     });
     EXPECT_EQ(pub.pub_qtb_tab.record_count(), 1);
+}
+
+TEST_F(QuoteScreens, SpecialPricesArePrinted)
+{
+    using namespace column;
+    Table lines = Table::cursor({text("lin_no_bd9", 6), text("altrid_bd9", 13), text("fawacd_bd9", 1),
+        integer("qtdqty_bd9"), integer("qtdaro_bd9"), text("qtd_um_bd9", 2), number("qtd_up_bd9", 15, 5)});
+    const Values each{{"qtdaro_bd9", 60}, {"qtd_um_bd9", "EA"}};
+    lines.append(Values(each).set({{"lin_no_bd9", "All"}, {"qtdqty_bd9", 40}, {"qtd_up_bd9", 12.12345_dec}}));
+    lines.append(Values(each).set(
+        {{"lin_no_bd9", "9906"}, {"altrid_bd9", "S00000052"}, {"qtdqty_bd9", 1}, {"qtd_up_bd9", 1500}}));
+    lines.append({{"lin_no_bd9", "9907"}, {"altrid_bd9", "S00000053"}, {"fawacd_bd9", "Y"}});
+    Table breaks = Table::cursor(
+        {integer("pbk_no_bda"), integer("qtyqlo_bda"), integer("qtyqhi_bda"), number("pbk_up_bda", 15, 5)});
+    breaks.append({{"pbk_no_bda", 1}, {"qtyqlo_bda", 41}, {"qtyqhi_bda", 1000}, {"pbk_up_bda", 10.5_dec}});
+    edits.set({{"bd9tab_bcy", xml_table_to_string(lines, "bd9_tab")},
+        {"bdatab_bcy", xml_table_to_string(breaks, "bda_tab")}, {"valday_qtb", 90}});
+    on_quote_page(1);
+    // A text with the wrong columns must not cost the other quote its prices.
+    edits.set({{"bd9tab_bcy", xml_table_to_string(breaks, "bd9_tab")}, {"qty3_qtb", 1}, {"up3_qtb", 700}});
+    on_quote_page(2);
+    closeqta(1);
+
+    TestPrinters printers;
+    in_screen("Quote Files", [&] {
+        user.click("Print/Fax");
+        user.click("all quotes in file");
+        user.choose("print sort order", "NSN");
+        user.click("4) print");
+        ASSERT_EQ(user.status(), "Your report has been printed.");
+    });
+    printers.look("report special prices");
+    const QStringList pages = printers.last_text().split('\f');
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_THAT(pages[0], contains("$36.38"));
+    EXPECT_THAT(pages[0], contains("$700.00"));
+    for (const char* text :
+        {"$12.12345", "$484.94", "$1,500.00", "Waiver requested", "41 to 1,000", "$10.50"})
+        EXPECT_THAT(pages[1], contains(text));
+}
+
+TEST_F(QuoteScreens, WhatWasNotDoneIsReportedAsAFailure)
+{
+    const auto expect_failure = [&](const char* button, const char* text) {
+        user.click(button);
+        EXPECT_THAT(user.status(), contains(text));
+        EXPECT_EQ(user.screen().comp_code_form, 1) << text;
+    };
+    on_quote_page(1);
+    closeqta(1);
+    ASSERT_TRUE(erase_table(NoticeFiles(pub.pub_ref_tab).destinations));
+    pub.pub_desktop = pub.pub_desktop / "gone/";
+    TestPrinters printers;
+    printers.printers.clear();
+    in_screen("Quote Files", [&] {
+        expect_failure("Update Quote", "Unable to open sol file");
+        expect_failure("Export", "Quotes-");
+        user.click("Upload Quote file");
+        expect_failure("Upload Quotes", "a1-1ABC2.twz");
+        user.click("Print/Fax");
+        expect_failure("4) print", no_printer_message);
+        user.click("all quotes except current");
+        expect_failure("4) print", "No item was chosen to print.");
+    });
+
+    find_quote_line(2)->set("bidtyp_qtb", 4);
+    in_screen("Quote Files", [&] {
+        user.click("Print/Fax");
+        EXPECT_EQ(user.text("Unit Price"), "No Quote");
+        expect_failure("4) print", "No Quotes not printed on selected form");
+    });
+}
+
+TEST_F(QuoteScreens, TheQueryQuotesAnItemAndTheHistoryExportsWhatItShows)
+{
+    on_quote_page(2);
+    user.choose_menu("Solicitation Query");
+    user.type("Key", "g77\n");
+    user.click("Quote item");
+    user.click("Do It");
+    user.click_close_box();
+
+    user.choose_menu("Quotation History");
+    user.double_click_header("Unit Price");
+    EXPECT_EQ(user.status(), "Column not sortable.");
+    user.double_click_header("Item");
+    EXPECT_THAT(user.column("Description"), ElementsAre("GASKET", "VALVE"));
+    user.drag_header("Description", "MCAGE");
+    user.click("Export");
+    EXPECT_THAT(
+        spreadsheet_rows(list_folder(pub.pub_desktop).at(0).path).value(1), contains("GASKET||G-77|"));
+    const Path snapshot = pub.pub_default_location / "qtb_all.dbf";
+    EXPECT_TRUE(snapshot.is_file());
+    user.click_close_box();
+    EXPECT_FALSE(snapshot.is_file());
 }
 
 TEST(UnitCost, HasAsManyDecimalsAsThePriceNeeds)

@@ -107,7 +107,8 @@ void ItemQuotePage::update()
 
 void ItemQuotePage::finish(const Completion& outcome)
 {
-    quote_page_init();
+    if (outcome)
+        quote_page_init();
     show_status(outcome ? 0 : notice_code, outcome.text());
 }
 

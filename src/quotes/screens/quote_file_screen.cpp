@@ -83,12 +83,6 @@ private:
             lines_, shown_columns(list_), file_.date("adtime_qta"), trim(file_.text("qotref_qta"))));
     }
 
-    void upload()
-    {
-        show_status(idnqta_to_upload(idnqta_));
-        show_state();
-    }
-
     void complete()
     {
         closeqta(idnqta_);
@@ -111,7 +105,7 @@ private:
             note(
                 "Every line of this quote file goes to Tarnwick Corp in one package, the way that is chosen on the Company SetUp screen."),
             stretch,
-            Line{stretch, button("Upload Quotes", [this] { upload(); })},
+            Line{stretch, button("Upload Quotes", [this] { show_status(idnqta_to_upload(idnqta_)); })},
         }};
     QuotePrintPage print_page_{lines_};
 };
