@@ -1,5 +1,6 @@
 #include "drafting.h"
 #include "quotes/quote_store.h"
+#include "support/program/sample_notices.h"
 #include "support/program/sandbox.h"
 #include "support/user.h"
 
@@ -32,7 +33,12 @@ class FirstQuote : public Quoting {
 protected:
     void next(const QString& page)
     {
+        const auto place_of_next = [&] {
+            return user.find("Next")->mapTo(&user.screen().widget(), QPoint());
+        };
+        const QPoint before = place_of_next();
         user.click("Next");
+        EXPECT_EQ(place_of_next(), before);
         EXPECT_TRUE(user.sees(page)) << page.toStdString() << ": " << user.status().toStdString();
         EXPECT_TRUE(!user.sees("Finish") || !user.is_enabled("Finish"));
     }
@@ -47,9 +53,6 @@ protected:
 
 TEST_F(FirstQuote, GoesThroughEveryPageAndBecomesTheDefault)
 {
-    Sandbox sandbox({"web"});
-    sandbox.store_settings();
-    putkey("check_internet_enabled", "yes");
     add_item(71);
     user.expect_screen(wizard_title, [&] {
         EXPECT_EQ(user.focused(), "unit price 1");
@@ -281,6 +284,46 @@ TEST_F(QuoteWizard, SpecialPricesAreKeptUntilAPricePageIsUsed)
         finish_and_save("Update Quote");
     }));
     EXPECT_THAT(saved().text("gennte_qtb"), contains("<bd9_tab></bd9_tab><bda_tab></bda_tab>"));
+}
+
+TEST_F(QuoteWizard, ADownloadedItemIsQuotedOnTheBidBoardsTerms)
+{
+    Sandbox sandbox({"web"});
+    sandbox.store_settings();
+    putkey("check_internet_enabled", "yes");
+    NoticeTables downloaded = *open_notice_tables(import_sample_notice(), NoticeUse::quoting);
+    ASSERT_TRUE(downloaded.items.locate([](const Fields& item) { return item.text("agency") == "DIBBS2"; }));
+
+    user.expect_screen(wizard_title, [&] {
+        EXPECT_EQ(user.text("Basic"), user.text("quantity 1"));
+        user.look("wizard_01_downloaded");
+        user.click("Special");
+        user.click("Consolidate Production CLINs");
+        // The entry is still open when the button is clicked.
+        user.click_cell(0, "CLINs/Unit Price");
+        user.type("7.25");
+        user.click("Next");
+
+        user.click("Next");
+        user.click("Next");
+        user.click("Foreign Parts");
+        user.choose("Country of Origin", "Germany");
+        user.press(Qt::Key_Tab);
+        EXPECT_EQ(user.text("Buy American End Product"), "Qualifying Country End Product");
+        user.click("Duty Free Entry Requested");
+        user.click("Finish");
+        EXPECT_EQ(user.status(), "Please specify the duty amount paid.");
+        user.type("Duty Amount in Offer", "1500");
+        user.look("wizard_04_duty");
+        finish_and_save("Add Quote");
+    });
+    ASSERT_TRUE(quote_item_function(false, downloaded));
+
+    const Row stored = newest_quote_line(downloaded.items.integer("trn_id_a12")).value();
+    EXPECT_EQ(stored.number("qty1_qtb"), downloaded.items.number("qty"));
+    EXPECT_EQ(stored.number("up1_qtb"), 7.25_dec);
+    EXPECT_THAT(stored.text("gennte_qtb"), contains("<dfrdpc>N</dfrdpc><dfdrpa>1500.00</dfdrpa>"));
+    EXPECT_THAT(stored.text("gennte_qtb"), contains("<row><1>All</1><2>part</2>"));
 }
 
 TEST_F(QuoteWizard, AnIdpoIsPricedLineByLineAndItsClausesAreFilledIn)

@@ -26,7 +26,9 @@ void WizardPage::edited()
 
 void WizardPage::place(const Item& content)
 {
-    Page::place(Stack{title_, content.share(1), Line{stretch, back_, next_, cancel_, finish_, begin_}});
+    // The empty stretch makes the page fill its frame, which holds the buttons at the foot.
+    Page::place(Stack{title_, Stack{content}.share(1), stretch.share(0),
+        Line{stretch, back_, next_, cancel_, finish_, begin_}});
     for (const Control& control : controls())
         control.state().is_live = true;
 }

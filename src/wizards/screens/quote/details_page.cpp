@@ -34,7 +34,7 @@ QuoteDetailsPage::QuoteDetailsPage(QuoteGuide& guide) : QuoteWizardPage("Additio
         Stack{terms(),
             Group{"Place of Inspection",
                 Form{inspection("Supplies", "insmat_qtb"), inspection("Packaging", "inspkg_qtb")}}},
-        Stack{product()},
+        product(),
     });
 
     for (const Row row : quote_.work.view_371.rows())

@@ -15,7 +15,7 @@ QuotePricePage::QuotePricePage(QuoteGuide& guide) : PricingPage("Price and Deliv
     place(Stack{
         Line{solicitation().share(3), bid_board().share(2)},
         Line{quotation().share(3), Group{"Quote Type", Stack{quote_type_options(), internet_box()}}.share(2)},
-        Form{reminders_.lines(2).on_double_click([this] { resize_reminders(); })},
+        Form{reminders_.lines(3).on_double_click([this] { resize_reminders(); })},
     });
 
     for (const int number : {1, 2, 3})

@@ -150,6 +150,7 @@ void QuoteSpecialPricingPage::waiver_changed()
     if (pricing_.fat_waiver)
         pricing_.bd6_tab.go_top();
     set_page12_grid1_to_row();
+    refresh_special_pricing_page();
     lines_.focus_column(pricing_.fat_waiver ? quantity_column : price_column);
 }
 
