@@ -30,6 +30,9 @@ std::vector<Menu> full_menu()
         tarnwick_menu(),
         {"&Solicitations", {opens("Solicitation &Query", "sol_query")}},
         {"&Quotes", {opens("Quote &Files", "quote_a"), opens("Quotation &History", "qt_view")}},
+        {"&Contracts",
+            {opens("Contracts &Manager", "contract_form"), opens("&Terms of Payment", "terms"),
+                opens("Contracts &Setup", "setup_contracts")}},
     };
 }
 

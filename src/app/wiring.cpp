@@ -4,6 +4,9 @@
 #include "contracts/award_import.h"
 #include "contracts/contract_database.h"
 #include "contracts/operations.h"
+#include "contracts/screens/contracts_screen.h"
+#include "contracts/screens/defaults_screen.h"
+#include "contracts/screens/terms_screen.h"
 #include "core/installed_software.h"
 #include "core/interpreter.h"
 #include "core/operations.h"
@@ -94,6 +97,9 @@ void connect_screens()
     register_screen("quote_a", quote_a);
     register_screen("qt_view", [] { desk().open_modeless(std::make_unique<QuoteHistoryScreen>()); });
     register_screen("sol_query", [] { desk().open_modeless(std::make_unique<QueryScreen>()); });
+    register_screen("contract_form", [] { std::ignore = contract_form(); });
+    register_screen("terms", open_terms_screen);
+    register_screen("setup_contracts", open_defaults_screen);
     register_screen("demographics", [] { CompanyScreen().run_modal(); });
 }
 

@@ -36,12 +36,14 @@ Completion confirm_sending(const Fields& batch, Channel channel)
 Completion mail_edi_file(int rows)
 {
     // The copy stays until the exit, since a mail program may read it after it has taken the message.
-    const Path copy = client_path(".twz");
+    // It has a folder of its own, because some ways of mailing show the file's real name.
+    const Path copy = client_path("/") / "invoice.twz";
+    file_system().make_folder(copy.folder());
     replace_with_copy(pub.pub_default_location / edi_file_name, copy);
     const Completion sent = send_email_via_client_sw(getkey("email_client_sw"),
         {"EDI transaction File Upload", quote_mailbox(),
             fmt("Tarnwick EDI transaction file invoice.twz with %1 items is attached.", rows),
-            one_attachment("invoice.twz", copy)});
+            one_attachment(copy.name(), copy)});
     return sent ? sent : fail("Unable to upload to Zestor.");
 }
 

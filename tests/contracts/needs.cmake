@@ -1,0 +1,1 @@
+add_dependencies(contracts_tests tarnwick-tool)

@@ -1,0 +1,267 @@
+#include "contracts/contracts_fixture.h"
+#include "platform/base/files.h"
+#include "support/program/program_screens.h"
+#include "support/program/sandbox.h"
+#include "support/test_printers.h"
+
+namespace tw::test {
+namespace {
+
+using testing::ElementsAre;
+
+class ContractScreens : public ProgramScreens {
+protected:
+    void in_contracts(const std::function<void()>& steps) { in_screen("Contracts Manager", steps); }
+
+    void correct_contract()
+    {
+        user.click("Contract");
+        user.type("ACO Name", "Dana Whitlock");
+        user.click("Save");
+        EXPECT_EQ(user.status(), "Contract manager's name is required.");
+        user.type("Contract Mgr", "Lee Marsden");
+        user.type("Phone No", "(937) 555-0142");
+        user.click("Save");
+        user.click("Default");
+        EXPECT_EQ(user.status(), "Lee Marsden is now the default contract manager.");
+        user.look("contracts_contract");
+    }
+
+    void ship_two_lines()
+    {
+        user.click("CLIN Detail");
+        user.type("Unit Price", "20");
+        user.type("Quantity", "5");
+        EXPECT_FALSE(user.is_enabled("Add to EDI batch"));
+        user.click("Save");
+        user.click("One CLIN per invoice");
+        user.look("contracts_clin_detail");
+        user.click("Add to EDI batch");
+        EXPECT_EQ(user.page(), "Invoice");
+        EXPECT_EQ(user.status(), "Your invoice number is required.");
+        user.type("Invoice Number", "26-0417");
+        user.type("Shipment Number", "net0001");
+        user.click("Save");
+        user.type("Shipping Charges", "25");
+        user.choose("Discount Terms", "1% 10 Net 30 days");
+        EXPECT_EQ(user.text("Am't"), "8.25");
+        user.click("Save");
+        user.look("contracts_invoice");
+
+        user.click("CLIN List");
+        user.click_cell(1, "CLIN");
+        user.look("contracts_clin_list");
+        user.click("CLIN Detail");
+        user.click("Add to EDI batch");
+        user.type("Invoice Quantity", "10");
+        user.type("Unit Price", "20");
+        user.click("Save");
+    }
+
+    void complete_ship_notice()
+    {
+        user.click("856");
+        EXPECT_THAT(user.status(), contains("box to request this transaction."));
+        user.click("EDI shipment notice (856)");
+        user.type("Carrier Code", "0MEV4");
+        user.type("Carrier/Routing", "Parcel service, ground");
+        user.type("Tracking No.", "1Z0417260311");
+        user.type("Package Type", "BOX25");
+        user.click("Save");
+        EXPECT_EQ(user.status(), "The shipping weight is required.");
+        user.type("Shipping Weight", "18.5");
+        user.click("Save");
+        EXPECT_EQ(getkey("contract_pkgcod"), "BOX25");
+        user.look("contracts_856");
+    }
+
+    /// Prints the report, and leaves it beside the screenshots when those are wanted.
+    QString print(const QString& report)
+    {
+        user.choose("Report Type", report);
+        user.click("Print");
+        EXPECT_EQ(user.status(), "Your report has been printed.");
+        if (const Path shots = qEnvironmentVariable("TARNWICK_SCREENSHOTS");
+            !shots.is_empty() && !printers.jobs.empty())
+            printers.jobs.back().printout.write_pdf(shots / (report + ".pdf"));
+        return printers.last_text();
+    }
+
+    TestClock clock;
+    TestPrinters printers;
+};
+
+TEST_F(ContractScreens, AnAwardGoesFromDownloadToTheMaker)
+{
+    Sandbox sandbox({"web", "ftp", "smtp"});
+    sandbox.store_settings();
+    putkey("send_eMail_enabled", "no");
+    putkey("coname_x01", "Netherby Supply Group LLC");
+    putkey("addr1_x01", "18 Foundry Lane");
+    putkey("addr2_x01", "Dayton, OH 45402");
+    putkey("cage_x01", "2N6A1");
+    putkey("email_x01", "sales@example.com");
+    in_contracts([&] {
+        user.click("Download Contracts");
+        ASSERT_EQ(user.status(), "2 new contract files download and imported.");
+        user.look("contracts_summary");
+        correct_contract();
+        ship_two_lines();
+        complete_ship_notice();
+        user.click("Shipments");
+        user.look("contracts_shipments");
+
+        user.click("Export & Print");
+        EXPECT_THAT(user.column("Total"), ElementsAre("1,000.00"));
+        user.look("contracts_upload");
+        user.click("Process Batch");
+        EXPECT_EQ(user.status(), "EDI batch process completed successfully.");
+        EXPECT_THAT(print("Invoice Detail"), contains("$10.25"));
+        EXPECT_THAT(print("Invoice Summary"), contains("$1,025.00"));
+        printers.accepts_prompt = false;
+        user.click("Printer Set-up");
+        user.click("Print");
+        EXPECT_EQ(user.status(), "");
+
+        user.click("Summary");
+        user.click("Download Contracts");
+        EXPECT_EQ(user.status(), "No new contract file found.");
+    });
+
+    putkey("send_eMail_enabled", "yes");
+    in_contracts([&] {
+        user.click("Upload & Print");
+        dialogs.expect("has already been FTPed", Answer::yes);
+        user.click("Process Batch");
+        EXPECT_THAT(user.column("Status"), ElementsAre("eMailed"));
+    });
+
+    ASSERT_EQ(sandbox.received("ftp").size(), 1);
+    write_file(folder / "received.dbf", sandbox.received("ftp").first());
+    EXPECT_EQ(
+        python("import sys, dbfread\n"
+               "for r in dbfread.DBF(sys.argv[1], lowernames=True): print(*(r[n] for n in sys.argv[2:]))",
+            {(folder / "received.dbf").text(), "invext_k05", "shipno_k04", "invtot_x01", "disamt_x01",
+                "disdte_x01", "netdte_x01"})
+            .trimmed(),
+        "800.0 NET0001 1025.0 10.25 2026-03-20 2026-04-09\n200.0 NET0001 1025.0 10.25 2026-03-20 2026-04-09");
+    ASSERT_EQ(sandbox.mails().size(), 1);
+    EXPECT_THAT(sandbox.mails()[0].text, contains("with 2 items is attached."));
+    EXPECT_EQ(sandbox.mails()[0].attachments.value("invoice.twz"), read_file(folder / "Invoice.twz"));
+}
+
+TEST_F(ContractScreens, PagesWithNothingToShowSaySoAndComeBack)
+{
+    in_contracts([&] {
+        const std::pair<QString, QString> pages[] = {{"Contract", "is empty"}, {"CLIN Detail", "no CLINs"},
+            {"Shipments", "no shipments"}, {"Invoice", "edit the invoice"}, {"856", "edit the shipment"},
+            {"Export & Print", "No shipment"}, {"CLIN List", "no CLINs"}, {"Contract", "is empty"}};
+        for (const auto& [page, text] : pages) {
+            user.click(page);
+            EXPECT_THAT(user.status(), contains(text));
+        }
+    });
+}
+
+TEST_F(ContractScreens, AFaultyInvoiceHoldsTheUserUntilItIsMendedOrVoided)
+{
+    ASSERT_TRUE(import_awards({award(1, 1), award(2, 1), award(2, 2)}));
+    putkey("yn_810_x01", "y");
+    putkey("yn_856_x01", "y");
+    in_contracts([&] {
+        user.click("CLIN Detail");
+        user.click("Add to EDI batch");
+        user.click("Undo");
+        EXPECT_FALSE(user.screen().is_closable());
+        dialogs.expect("Purge this invoice?", Answer::yes);
+        user.click("Void");
+        EXPECT_THAT(stored(k03, "invcnt"), ElementsAre("0"));
+
+        user.click("CLIN Detail");
+        user.click("Add to EDI batch");
+        user.click("EDI invoice (810)");
+        user.click("Save");
+        EXPECT_EQ(user.page(), "856");
+        EXPECT_FALSE(user.screen().is_closable());
+        user.click("EDI shipment notice (856)");
+        user.click("Save");
+
+        user.click("Export & Print");
+        user.click("Process Batch");
+        EXPECT_THAT(user.status(), contains("No EDI transaction (810 or 856)"));
+        EXPECT_THAT(user.column("Contract No"), ElementsAre("SPE7M1-26-V-1001"));
+    });
+}
+
+TEST_F(ContractScreens, SaveKeepsUnlistedCodesAndCloseCompletesTheBatch)
+{
+    ASSERT_TRUE(import_awards({award(1, 1), award(2, 1), award(2, 2)}));
+    ASSERT_TRUE(add_to_edi_batch({3, 4, false}));
+    stored_table(k04).rows().first()->update(
+        {{"shpvcd_k04", "ZZ"}, {"swt_ui_k04", "YY"}, {"inv_no_k04", "1"}, {"shipno_k04", "NET0002"}});
+    in_contracts([&] {
+        user.click("CLIN List");
+        user.click("Summary");
+        ui::frames_of(user.screen()).front().page(1).focus_first();
+        user.press(Qt::Key_Right);
+        user.double_click_header("CLIN");
+        user.click_cell(2, "CLIN");
+        user.look("contracts_summary_clins");
+        user.click("Invoice");
+        user.type("TCN", "t1");
+        user.click("Save");
+        user.click("856");
+        user.type("Tracking No.", "1Z");
+        user.click("Save");
+        user.click("Export & Print");
+        user.click("Close ");
+        user.click("Process Batch");
+        EXPECT_THAT(user.column("Status"), ElementsAre("complete"));
+    });
+    EXPECT_EQ(stored(k04, "tcn") + stored(k04, "shpvcd") + stored(k04, "swt_ui") + stored(k04, "status"),
+        QStringList({"T1", "ZZ", "YY", "complete"}));
+}
+
+TEST_F(ContractScreens, TermsAreAddedCheckedAndListed)
+{
+    user.choose_menu("Terms of Payment");
+    EXPECT_EQ(user.column("Description").size(), 8);
+    user.look("terms");
+    user.click("Add new terms");
+    EXPECT_EQ(user.text("Terms of payment description"), "New 09:30:00");
+    user.type("Terms of payment description", "0.5% 5 Net 45");
+    user.type("Discount Percent", "0.5");
+    user.click("Save");
+    EXPECT_THAT(user.status(), contains("A discount requires both"));
+    user.type("Discount days", "5");
+    user.type("Net due days", "45");
+    user.click("Save");
+    EXPECT_EQ(user.column("Net days").first(), "45");
+    user.click_cell(8, "Description");
+    EXPECT_EQ(user.text("Terms of payment description"), "Net 30 days");
+    user.click_close_box();
+}
+
+TEST_F(ContractScreens, DefaultsAreStoredAndFillBlankContracts)
+{
+    ASSERT_TRUE(import_awards({award(1, 1)}));
+    in_screen("Contracts Setup", [&] {
+        user.type("Contract Mgr", "Lee Marsden");
+        user.type("Shipment No (XYZ0001)", "net0001");
+        user.click("Save");
+        EXPECT_EQ(user.status(), "Defaults copied to the database.");
+        user.look("contracts_setup_810");
+        user.click("856 Shipment Notice");
+        user.click("856 (EDI shipment notice) created by default");
+        user.type("Package Type (BOX25)", "BOX250");
+        user.click("Save");
+        EXPECT_EQ(user.status(), "The 'Package Type' must be 3 to 5 characters");
+        user.look("contracts_setup_856");
+        user.click("Undo");
+    });
+    EXPECT_THAT(stored(k01, "cr_nam"), ElementsAre("Lee Marsden"));
+    EXPECT_EQ(getkey("contract_shipno") + getkey("yn_856_x01") + getkey("contract_pkgcod"), "NET0001y");
+}
+
+} // namespace
+} // namespace tw::test
