@@ -150,6 +150,24 @@ TEST_F(ContractScreens, AnAwardGoesFromDownloadToTheMaker)
     EXPECT_EQ(sandbox.mails()[0].attachments.value("invoice.twz"), read_file(folder / "Invoice.twz"));
 }
 
+TEST_F(ContractScreens, BothListsShowWhatCameBeforeAFailedDownload)
+{
+    Sandbox sandbox({"web"});
+    sandbox.store_settings();
+    sandbox.set_fault("web", Fault::refuse, "202-417");
+    ASSERT_TRUE(import_awards({award(1, 1)}));
+    in_contracts([&] {
+        user.click("CLIN Detail");
+        user.click("Summary");
+        user.click("Download Contracts");
+        EXPECT_THAT(user.status(), contains("Unable to download 202-417"));
+        EXPECT_EQ(user.column("Contract No").size(), 3);
+        user.click("Contract");
+        user.click("CLIN List");
+        EXPECT_THAT(user.column("CLIN"), ElementsAre("0001", "0002", "0003"));
+    });
+}
+
 TEST_F(ContractScreens, PagesWithNothingToShowSaySoAndComeBack)
 {
     in_contracts([&] {
@@ -201,9 +219,6 @@ TEST_F(ContractScreens, SaveKeepsUnlistedCodesAndCloseCompletesTheBatch)
         {{"shpvcd_k04", "ZZ"}, {"swt_ui_k04", "YY"}, {"inv_no_k04", "1"}, {"shipno_k04", "NET0002"}});
     in_contracts([&] {
         user.click("CLIN List");
-        user.click("Summary");
-        ui::frames_of(user.screen()).front().page(1).focus_first();
-        user.press(Qt::Key_Right);
         user.double_click_header("CLIN");
         user.click_cell(2, "CLIN");
         user.look("contracts_summary_clins");

@@ -5,6 +5,7 @@
 #include "contracts/contract_views.h"
 #include "contracts/rule_sets.h"
 #include "contracts/screens/entries.h"
+#include "platform/table/transaction.h"
 
 namespace tw {
 namespace {
@@ -73,7 +74,9 @@ private:
         request_.store();
         if (!show_status(edit_package_type(trim(package_.text()))))
             return false;
+        Transaction all_settings;
         store();
+        all_settings.commit();
         return true;
     }
 
