@@ -19,6 +19,8 @@ Menu tarnwick_menu()
     return {"&Tarnwick",
         {
             opens("&Company SetUp", "demographics"),
+            opens("&Maintenance", "maintenance"),
+            opens("&Diagnostics", "diagnostic"),
             {},
             {"E&xit", close_main_screen},
         }};

@@ -1,6 +1,14 @@
 #include "app/wiring.h"
 
+#include "admin/backup.h"
+#include "admin/backup_archives.h"
+#include "admin/operations.h"
+#include "admin/releases.h"
+#include "admin/restore.h"
+#include "admin/retrofits.h"
 #include "admin/screens/company_screen.h"
+#include "admin/screens/diagnostics_screen.h"
+#include "admin/screens/maintenance_screen.h"
 #include "contracts/award_import.h"
 #include "contracts/contract_database.h"
 #include "contracts/operations.h"
@@ -91,6 +99,21 @@ void connect_viewer()
     viewer_hooks.quote_item = [](const NoticeTables& notice) { return quote_item_function(false, notice); };
 }
 
+void connect_administration()
+{
+    program_hooks.tarnwick3_retrofit_mgr = tarnwick3_retrofit_mgr;
+    program_hooks.get_latest_backup = get_latest_backup;
+    program_hooks.bkuscp_to_bkuscp = bkuscp_to_bkuscp;
+    program_hooks.back_up = [](int generations, const QString& scope) {
+        return twx_backup_function(generations, scope).completion();
+    };
+    program_hooks.restore = twx_restore_function;
+    notice_list_hooks.download_software = [](Screen& screen) {
+        if (screen.show_status(download_software([&](const QString& step) { screen.show_status(0, step); })))
+            screen.request_close();
+    };
+}
+
 void connect_screens()
 {
     twx_client_quot = run_quote_wizard;
@@ -101,6 +124,8 @@ void connect_screens()
     register_screen("terms", open_terms_screen);
     register_screen("setup_contracts", open_defaults_screen);
     register_screen("demographics", [] { CompanyScreen().run_modal(); });
+    register_screen("maintenance", [] { MaintenanceScreen().run_modal(); });
+    register_screen("diagnostic", [] { DiagnosticsScreen().run_modal(); });
 }
 
 void offer_operations()
@@ -116,6 +141,7 @@ void offer_operations()
     add_viewer_operations(operations);
     add_quotes_operations(operations);
     add_contracts_operations(operations);
+    add_admin_operations(operations);
 }
 
 } // namespace
@@ -128,6 +154,7 @@ void wire_program()
     connect_documents();
     connect_contracts();
     connect_viewer();
+    connect_administration();
     connect_screens();
     offer_operations();
 }

@@ -15,15 +15,6 @@
 namespace tw {
 namespace {
 
-bool user_accepts_code(const QStringList& names)
-{
-    return confirm("Tarnwick release holds program code",
-        fmt("These files of the package are programs or scripts:\n\n%1\n\n"
-            "Install them only if you trust where the package came from. Install them?",
-            names.join('\n')),
-        Answer::no, Icon::warning);
-}
-
 /// The unpacking tools differ in the permissions that they leave, and none of them syncs.
 void settle(const Path& file)
 {
@@ -36,6 +27,15 @@ void settle(const Path& file)
 }
 
 } // namespace
+
+bool user_accepts_code(const QStringList& names)
+{
+    return confirm("Tarnwick release holds program code",
+        fmt("These files of the package are programs or scripts:\n\n%1\n\n"
+            "Install them only if you trust where the package came from. Install them?",
+            names.join('\n')),
+        Answer::no, Icon::warning);
+}
 
 StagedPackage::StagedPackage() : folder_(client_path("/"))
 {

@@ -7,6 +7,9 @@
 
 namespace tw {
 
+/// Asks whether these files, which came unsigned and would be run, may be installed.
+bool user_accepts_code(const QStringList& names);
+
 /// A package on its way in. It is unpacked into a fresh folder of its own and checked there, so that one
 /// which is damaged, refused or declined changes nothing. The folder goes with this object.
 class StagedPackage {

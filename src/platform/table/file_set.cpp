@@ -96,12 +96,17 @@ void require_unlocked(const Path& table)
         throw in_use(table.text());
 }
 
+void erase_derived_files(const Path& table)
+{
+    erase_file(index_file_of(table));
+    drop_staged(table);
+}
+
 bool erase_file_set(const Path& table)
 {
     const bool was_there = erase_file(table);
     erase_file(memo_file_of(table));
-    erase_file(index_file_of(table));
-    drop_staged(table);
+    erase_derived_files(table);
     return was_there;
 }
 

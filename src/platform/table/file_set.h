@@ -14,6 +14,9 @@ bool is_writable(const Path& file);
 Records open_records(const Path& table, OpenMode mode, File::Lock lock);
 /// Throws when another process has the table open.
 void require_unlocked(const Path& table);
+/// Erases its index file and any staged files, before another table takes its place.
+void erase_derived_files(const Path& table);
+
 /// False when there was no table file.
 bool erase_file_set(const Path& table);
 

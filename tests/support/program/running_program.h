@@ -9,6 +9,7 @@ namespace tw::test {
 class RunningProgram : public ProgramFolder {
 public:
     using ProgramFolder::folder;
+    using ProgramFolder::restart;
 
 private:
     void TestBody() override {}

@@ -1,0 +1,155 @@
+#include "admin/backup.h"
+
+#include "admin/backup_archives.h"
+#include "admin/backup_items.h"
+#include "core/file_utilities.h"
+#include "core/outside_programs.h"
+#include "core/pub.h"
+#include "core/run.h"
+#include "core/temporary_names.h"
+#include "platform/base/dialogs.h"
+#include "platform/base/waiting.h"
+#include "platform/table/transaction.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int seconds_for_an_item = 120;
+
+/// Follows an archive's name while it is being written, so that no one takes it for a backup.
+const QString unfinished_mark = ".unfinished";
+
+/// A restore winds the name counter back, so a name that is drawn may be taken.
+Path free_archive_name()
+{
+    for (;;) {
+        const Path archive = pub.pub_twx_bku_folder / fmt("%1.%2", client_name(), backup_extension);
+        if (!archive.exists())
+            return archive;
+    }
+}
+
+/// Those of a backup that was cut short, and the compressor's own work files beside them.
+void erase_unfinished_archives()
+{
+    for (const FolderEntry& entry : list_folder(pub.pub_twx_bku_folder)) {
+        if (entry.path.name().contains('.' + backup_extension + unfinished_mark))
+            tolerate([&] { erase_file(entry.path); });
+    }
+}
+
+Completion cannot_compress(const Path& item, const Path& archive)
+{
+    return fail("Unable to compress %1 to %2", item, archive);
+}
+
+void write_list(const Path& file, const std::vector<BackupItem>& items)
+{
+    Table list = build_a10(file);
+    Transaction transaction;
+    const auto add_row = [&](const Path& name, qint64 size) {
+        list.append({{"filnam_a10", upper(name.name())}, {"bsznum_a10", Decimal(size).clamped_int()},
+            {"folder_a10", upper(name.folder().text())}});
+    };
+    for (const BackupItem& item : items)
+        add_row(item.name, item.size);
+    add_row(file, file_name_to_size(file));
+    transaction.commit();
+    list.close();
+}
+
+/// The first item of which the archive lacks a file, or holds only a part of one; null when all are there.
+const BackupItem* missing_item(const Path& archive, const std::vector<BackupItem>& items)
+{
+    QHash<QString, qint64> sizes;
+    tolerate([&] {
+        for (const ZipMember& member : tested_backup_contents(archive).files)
+            sizes.insert(upper(member.name), member.size);
+    });
+    const auto is_held = [&](const FolderEntry& file) {
+        return sizes.value(below_program_folder(file.path), -1) == file.size;
+    };
+    const auto missing = std::ranges::find_if_not(
+        items, [&](const BackupItem& item) { return std::ranges::all_of(item.files, is_held); });
+    return missing == items.end() ? nullptr : &*missing;
+}
+
+Completion write_archive(const Path& compressor, const Path& archive, const BackupSelection& selection)
+{
+    const WorkFile draft(archive.text() + unfinished_mark);
+    const WorkFile list(pub.pub_default_location / backup_list_name);
+    erase_file(list.path());
+
+    const std::vector<BackupItem> items = selection.items();
+    for (const BackupItem& item : items) {
+        if (!append_file_to_zip(compressor, draft.path(), item.name))
+            return cannot_compress(item.name, archive);
+    }
+    if (!tolerate([&] { write_list(list.path(), items); })
+        || !append_file_to_zip(compressor, draft.path(), list.path()))
+        return cannot_compress(list.path(), archive);
+    if (const BackupItem* missing = missing_item(draft.path(), items))
+        return cannot_compress(missing->name, archive);
+
+    file_system().open(draft.path(), OpenMode::update)->sync();
+    file_system().rename(draft.path(), archive);
+    file_system().sync_folder(archive.folder());
+    return succeed("%1 Tarnwick3 file sets backed up to %2", std::ssize(items) + 1, archive);
+}
+
+} // namespace
+
+Result<QString> bkuscp_to_bkuscp(const QString& scope)
+{
+    const auto settled = [](const QString& as) { return Result<QString>(as, started("bkuscp_to_bkuscp")); };
+    if (scope != "ask each time")
+        return settled(is_blank(scope) ? "complete" : scope);
+
+    const Answer answer = dialogs().ask(
+        {"TARNWICK3 database backup scope", "Perform a complete backup? Answer 'No' for a partial backup.",
+            Icon::question, Buttons::yes_no_cancel});
+    if (answer == Answer::cancel)
+        return {"none", fail("BackUp cancelled.")};
+    return settled(answer == Answer::yes ? "complete" : "partial");
+}
+
+Result<Path> twx_backup_function(int generations, const QString& scope)
+{
+    const Path compressor = pub.pub_default_location / "pkzip.exe";
+    if (!compressor.exists())
+        return fail("%1 not found.", compressor);
+
+    const Waiting waiting;
+    Path archive;
+    const Completion written = or_failure([&] {
+        erase_unfinished_archives();
+        file_system().make_folder(pub.pub_twx_bku_folder);
+        archive = free_archive_name();
+        const BackupSelection selection(!scope.contains("partial"));
+        close_stored_data();
+        return write_archive(compressor, archive, selection);
+    });
+    if (!written)
+        return written;
+    erase_old_generations(generations, archive);
+    return {archive, Completion(0, written.text())};
+}
+
+Completion append_file_to_zip(const Path& compressor, const Path& archive, const Path& item)
+{
+    const QString command = fmt("%1 -P %2 %3", quote_argument(compressor.resolved()),
+        quote_argument(archive.resolved()), quote_argument(item.resolved()));
+    if (!run_for_exit_status(command, seconds_for_an_item).succeeded())
+        return cannot_compress(item, archive);
+    return started("append_file_to_zip");
+}
+
+Table build_a10(const Path& file)
+{
+    return work_table_or_file(
+        {column::text("filnam_a10", 32), column::integer("bsznum_a10"), column::text("folder_a10", 250)},
+        file);
+}
+
+} // namespace tw

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "admin/screens/backup_page.h"
+#include "admin/screens/restore_page.h"
+
+namespace tw {
+
+/// The screen `maintenance`: the backup settings, and the restore. It scales itself by the width of the
+/// display, and remembers no layout.
+class MaintenanceScreen : public Screen {
+public:
+    MaintenanceScreen();
+
+    void page_shown(Page& page) override;
+    void resized_by_user() override;
+
+private:
+    void start_layout() override;
+    void scale_to(double factor);
+
+    BackupPage backup_;
+    RestorePage restore_;
+    QSize design_size_;
+    double factor_ = 1;
+};
+
+} // namespace tw

@@ -1,0 +1,1 @@
+add_dependencies(admin_tests tarnwick-tool)
