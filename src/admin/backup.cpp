@@ -77,23 +77,23 @@ const BackupItem* missing_item(const Path& archive, const std::vector<BackupItem
 
 Completion write_archive(const Path& compressor, const Path& archive, const BackupSelection& selection)
 {
-    const WorkFile draft(archive.text() + unfinished_mark);
+    const Path draft = archive.text() + unfinished_mark;
     const WorkFile list(pub.pub_default_location / backup_list_name);
     erase_file(list.path());
 
     const std::vector<BackupItem> items = selection.items();
     for (const BackupItem& item : items) {
-        if (!append_file_to_zip(compressor, draft.path(), item.name))
+        if (!append_file_to_zip(compressor, draft, item.name))
             return cannot_compress(item.name, archive);
     }
     if (!tolerate([&] { write_list(list.path(), items); })
-        || !append_file_to_zip(compressor, draft.path(), list.path()))
+        || !append_file_to_zip(compressor, draft, list.path()))
         return cannot_compress(list.path(), archive);
-    if (const BackupItem* missing = missing_item(draft.path(), items))
+    if (const BackupItem* missing = missing_item(draft, items))
         return cannot_compress(missing->name, archive);
 
-    file_system().open(draft.path(), OpenMode::update)->sync();
-    file_system().rename(draft.path(), archive);
+    file_system().open(draft, OpenMode::update)->sync();
+    file_system().rename(draft, archive);
     file_system().sync_folder(archive.folder());
     return succeed("%1 Tarnwick3 file sets backed up to %2", std::ssize(items) + 1, archive);
 }
@@ -130,8 +130,9 @@ Result<Path> twx_backup_function(int generations, const QString& scope)
         close_stored_data();
         return write_archive(compressor, archive, selection);
     });
+    erase_unfinished_archives();
     if (!written)
-        return written;
+        return Completion(1, written.text());
     erase_old_generations(generations, archive);
     return {archive, Completion(0, written.text())};
 }

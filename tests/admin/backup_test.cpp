@@ -109,7 +109,7 @@ protected:
 TEST_F(Backups, BringEverythingBackWithEachTool)
 {
     const Path archive = back_up();
-    for (const QString& tool : zip_sw_choices() << "") {
+    for (const QString& tool : zip_sw_choices() + QStringList{""}) {
         SCOPED_TRACE(tool.toStdString());
         mark_everything("lost");
         putkey("zip_sw", tool);

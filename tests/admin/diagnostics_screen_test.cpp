@@ -38,7 +38,8 @@ TEST_F(Diagnostics, RunsItsChecksAndStoresEachSettingAsItIsLeft)
         EXPECT_EQ(user.status(), fmt("Tarnwick home page changed from %1 to http://new.invalid/", home));
         EXPECT_THAT(user.entries("Tarnwick Home Page"), Contains("http://new.invalid/"));
         user.type("Tarnwick Query Hostname", "http://query.invalid/");
-        user.choose("Tarnwick Web Interface", "DOS Window");
+        user.find("Tarnwick Web Interface")->setFocus();
+        user.press(Qt::Key_Up);
     });
     EXPECT_EQ(getkey("tarnwick_home_url"), "http://new.invalid/");
     EXPECT_EQ(getkey("tarnwick_web_query_url"), "http://query.invalid/");

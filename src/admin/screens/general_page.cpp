@@ -83,7 +83,8 @@ void GeneralPage::run_checks()
     for (auto& [box, run] : checks_) {
         const Completion found = run();
         box.set_text(found.text());
-        box.set_background(found ? QColor() : QColor(Qt::yellow));
+        if (!found)
+            box.set_background(Qt::yellow);
     }
     for (Address& address : addresses_)
         show_address(address.list, address.built_in, address.in_force());

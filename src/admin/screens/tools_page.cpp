@@ -53,8 +53,9 @@ Completion ToolsPage::show_document(Viewer viewer)
 {
     if (viewer == Viewer::spicer)
         return show_image();
-    if (viewer == Viewer::shell)
-        open_with_associated_program(doc_filename_);
+    if (viewer != Viewer::shell)
+        return fail("This page has no web browser.");
+    open_with_associated_program(doc_filename_);
     return succeed({});
 }
 

@@ -2,6 +2,7 @@
 
 #include "documents/screens/image_view.h"
 #include "forms/form.h"
+#include "platform/base/word_table.h"
 
 namespace tw {
 
