@@ -1,7 +1,7 @@
 """What the maker relays from the bid board for a quote: contract lines, approved sources and clause texts."""
 
 from .. import view_out
-from . import query
+from . import query, site
 from .downloads import catalog
 
 LINES = {
@@ -38,6 +38,25 @@ def approved_sources(request):
 def clause_text(request):
     texts = [text for number, text in CLAUSES.items() if str(number) == request.keys.get("idnj22")]
     return view_out.table({"clstxt_j21": "M"}, [texts]) if texts else view_out.failure("No such clause.")
+
+
+@site.page(r"/Queries/dibbsol10\.asp")
+def solicitation_in_one_line(request):
+    """For the older quote wizard, which sends no login. Every third item has an option for as many again."""
+    number = request.keys.get("sol", "")
+    fields = ["Tarnwick1.0", "quote1.0", f"solicitation={number}"]
+    items = catalog(request.sandbox).by_solicitation(number)
+    item = next((item for item in items if item.purchase_request == request.keys.get("prno")), None)
+    if item is None:
+        fields.append("status=\"'not found'\"")
+    else:
+        terms = terms_of(item)
+        fields += [
+            "status=\"'found'\"", f"basic={item.quantity}", f"fat={int(item.needs_first_article)}",
+            f"option={0 if item.number % 3 else item.quantity}", f"fob={terms['fobcod_j28']}",
+            f"inspection={terms['inspcd_j28']}",
+        ]
+    return ",".join(fields).encode("cp1252") + b"\r\n"
 
 
 def revisions(item):

@@ -31,7 +31,9 @@ std::vector<Menu> full_menu()
     return {
         tarnwick_menu(),
         {"&Solicitations", {opens("Solicitation &Query", "sol_query")}},
-        {"&Quotes", {opens("Quote &Files", "quote_a"), opens("Quotation &History", "qt_view")}},
+        {"&Quotes",
+            {opens("Quote &Files", "quote_a"), opens("Quotation &History", "qt_view"), {},
+                opens("&Older Quote Wizard", "quot_top")}},
         {"&Contracts",
             {opens("Contracts &Manager", "contract_form"), opens("&Terms of Payment", "terms"),
                 opens("Contracts &Setup", "setup_contracts")}},

@@ -48,6 +48,7 @@
 #include "viewer/screens/viewer_page.h"
 #include "viewer/screens/viewer_screen.h"
 #include "viewer/solicitation_reports.h"
+#include "wizards/screens/older/older_wizard.h"
 #include "wizards/screens/quote/quote_wizard.h"
 
 #include <QClipboard>
@@ -119,6 +120,7 @@ void connect_screens()
     twx_client_quot = run_quote_wizard;
     register_screen("quote_a", quote_a);
     register_screen("qt_view", [] { desk().open_modeless(std::make_unique<QuoteHistoryScreen>()); });
+    register_screen("quot_top", quote_current_notice_in_older_wizard);
     register_screen("sol_query", [] { desk().open_modeless(std::make_unique<QueryScreen>()); });
     register_screen("contract_form", [] { std::ignore = contract_form(); });
     register_screen("terms", open_terms_screen);
@@ -140,6 +142,7 @@ void offer_operations()
     add_intake_operations(operations);
     add_viewer_operations(operations);
     add_quotes_operations(operations);
+    add_older_wizard_operations(operations);
     add_contracts_operations(operations);
     add_admin_operations(operations);
 }

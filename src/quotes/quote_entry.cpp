@@ -63,15 +63,15 @@ Completion store(const Fields& work_row)
     return succeed(start_id == 0 ? "New quote has been added." : "Quote has been added to a new batch.");
 }
 
-/// Identity 0 is the default line's, and is what a table reads as when it has no current row.
+} // namespace
+
 bool has_item_to_quote(bool update_qtb_only, const Table& items)
 {
+    // Identity 0 is the default line's, and is what a table reads as when it has no current row.
     if (update_qtb_only)
         return pub.pub_qtb_tab.integer("trn_id_qtb") != 0;
     return items && items.integer("trn_id_a12") != 0;
 }
-
-} // namespace
 
 Completion quote_item_function(bool update_qtb_only, const NoticeTables& notice)
 {

@@ -9,6 +9,9 @@ namespace tw {
 /// the user saved into the work row, otherwise with "Quote process cancelled.". The tables stay the caller's.
 inline std::function<Completion(QuoteWork& work)> twx_client_quot;
 
+/// Whether the items, or with `update_qtb_only` the line table, stand on a row that can be quoted.
+bool has_item_to_quote(bool update_qtb_only, const Table& items);
+
 /// Quotes the notice's current item through the wizard, and stores the result. With `update_qtb_only` the
 /// quote continues the current row of the line table instead of the item's newest line.
 /// Fails, with nothing stored, when there is no item or the user cancels.

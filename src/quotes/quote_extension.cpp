@@ -20,12 +20,17 @@ const Element elements[] = {{"procod"}, {"qt_4cg"}, {"nf1cod"}, {"bunfco"}, {"nf
     {"dffsuc"}, {"dfrdpc"}, {"dfdrpa"}, {"minqty"}, {"bd9_tab", "bd9tab_bcy"}, {"bda_tab", "bdatab_bcy"},
     {"pnotes"}, {"gennte"}, {"pkgnte"}};
 
-ElementReader::Elements read_elements(const QString& text)
+QStringList element_names()
 {
     QStringList names{"ver_no", "snowqt"};
     for (const Element& element : elements)
         names << element.name;
-    return ElementReader(text).read(names);
+    return names;
+}
+
+ElementReader::Elements read_elements(const QString& text)
+{
+    return ElementReader(text).read(element_names());
 }
 
 QString product_offered_by_older_line(const Fields& line)
@@ -81,6 +86,24 @@ void put_bcy(Table& work)
     for (const Element& element : elements)
         text += xml_tag_and_value_to_string(element.name, trim_right(work.text(element.column)));
     work.update({{"gennte_qtb", text}, {"pkgnte_qtb", ""}});
+}
+
+bool is_extension_text(const QString& notes)
+{
+    return !extension_element(notes, "ver_no").isEmpty();
+}
+
+QString extension_element(const QString& text, const QString& name)
+{
+    return read_elements(text).value(name);
+}
+
+void set_extension_element(QString& text, const QString& name, const QString& value)
+{
+    if (const auto present = ElementReader(text).find(name, element_names()))
+        text.replace(present->data() - text.constData(), present->size(), value);
+    else if (!value.isEmpty())
+        text += xml_tag_and_value_to_string(name, value);
 }
 
 } // namespace tw

@@ -14,4 +14,11 @@ void get_bcy(Table& work);
 /// Packs the current row's extension columns into `gennte_qtb`, and empties `pkgnte_qtb`.
 void put_bcy(Table& work);
 
+// For working on single elements of a stored line's text. Names are given in lower case.
+
+bool is_extension_text(const QString& notes);
+QString extension_element(const QString& text, const QString& name);
+/// Leaves all else as it is. An element that the text lacks is added at its end, unless it would be empty.
+void set_extension_element(QString& text, const QString& name, const QString& value);
+
 } // namespace tw

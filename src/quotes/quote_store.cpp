@@ -22,11 +22,12 @@ int next_line_id()
     return std::max(highest(pub.pub_qtb_tab, "idnqtb_qtb"), default_line_id) + 1;
 }
 
-Row open_quote_file(const QString& quoter_cage, const QDateTime& time)
+Row open_quote_file(const QString& quoter_cage, const QDateTime& time, OpenQuoteFile which)
 {
     Table& files = pub.pub_qta_tab;
     const QString adding = quote_file_statuses.text(QuoteFileStatus::adding);
-    if (const auto open = files.with_key("stades_qta", adding).first())
+    const Rows candidates = files.with_key("stades_qta", adding);
+    if (const auto open = which == OpenQuoteFile::first ? candidates.first() : candidates.last())
         return *open;
 
     const int id = highest(files, "idnqta_qta") + 1;
@@ -87,11 +88,11 @@ bool get_qtb(int trn_id)
     return line.has_value();
 }
 
-Row add_quote_line(Values line)
+Row add_quote_line(Values line, OpenQuoteFile which)
 {
     const QDateTime time = now();
     Transaction transaction;
-    Row file = open_quote_file(line.value("scage_qtb").text(), time);
+    Row file = open_quote_file(line.value("scage_qtb").text(), time, which);
     file.set("qtbcnt_qta", file.integer("qtbcnt_qta") + 1);
 
     line.set({{"idnqtb_qtb", next_line_id()}, {"idnqta_qtb", file.value("idnqta_qta")}, {"adtime_qtb", time},

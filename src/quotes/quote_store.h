@@ -34,9 +34,12 @@ bool get_qtb(int trn_id);
 
 // Changing. Values for which the line table has no column are passed over.
 
+/// Which file takes a new line, should several be "adding quotes".
+enum class OpenQuoteFile { first, last };
+
 /// Adds a line to the file that is "adding quotes", beginning one when there is none. It gets the next id,
 /// the present time, and neither the completed nor the sent mark.
-Row add_quote_line(Values line);
+Row add_quote_line(Values line, OpenQuoteFile which = OpenQuoteFile::first);
 /// Overwrites the default line, or creates it.
 void store_default_line(Values line);
 

@@ -111,6 +111,17 @@ std::optional<ElementReader::Elements> ElementReader::read_within(
     return std::nullopt;
 }
 
+std::optional<QStringView> ElementReader::find(const QString& name, const QStringList& names)
+{
+    Elements passed;
+    while (const auto next = next_tag()) {
+        if (next == name)
+            return rest_.first(before(rest_, closing(name)).size());
+        take(*next, names, passed);
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> ElementReader::next_tag()
 {
     for (qsizetype end = rest_.indexOf('>'); end >= 0; end = rest_.indexOf('>')) {

@@ -35,6 +35,8 @@ public:
     Elements read(const QStringList& names);
     /// The same within the next `parent` element; nothing when no whole one is left.
     std::optional<Elements> read_within(const QString& parent, const QStringList& names);
+    /// The piece of the text that `read(names)` would give for that one name.
+    std::optional<QStringView> find(const QString& name, const QStringList& names);
 
 private:
     /// Moves behind the next tag and gives its name, with the "/" of a closing tag.

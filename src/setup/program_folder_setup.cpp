@@ -14,6 +14,7 @@
 #include "setup/decode_rows.h"
 #include "setup/delivered_files.h"
 #include "setup/tool_links.h"
+#include "wizards/older_sizes.h"
 
 namespace tw {
 namespace {
@@ -73,6 +74,12 @@ void make_decode_table()
         build_decode_table(file);
 }
 
+void make_size_table()
+{
+    if (const Path file = in_folder(size_table_name); !file.exists())
+        build_size_table(file);
+}
+
 /// What the decompression self-test unpacks.
 void make_test_archive()
 {
@@ -97,6 +104,7 @@ constexpr void (*steps[])() = {
     make_start_parameters,
     make_notice_table,
     make_decode_table,
+    make_size_table,
     deliver_contract_database,
     make_test_archive,
     deliver_files,

@@ -6,6 +6,7 @@
 #include "quotes/code_tables.h"
 #include "quotes/ship_from.h"
 #include "wizards/clause_fill_ins.h"
+#include "wizards/common_rules.h"
 #include "wizards/entry_rules.h"
 #include "wizards/origin_and_duty.h"
 #include "wizards/product_offered.h"
@@ -21,59 +22,21 @@ bool must_match_board_quantities(const QuoteDraft& quote)
     return quote.has_board_quantities && quote.bid_type() == BidType::without_exception;
 }
 
-bool lacks_quantity(const PriceRow& row)
+Completion check_simple_prices(const QuoteDraft& quote)
 {
-    return typed_quantity(row.quantity).value_or(-1) < 0;
-}
+    PriceDemands demands{.board = "DIBBS",
+        .is_t_bid = quote.dla_sol_type_letter == "T",
+        .fat_quantity = quote.fat_quantity,
+        .is_fat_binding = quote.has_board_quantities,
+        .third_may_be_smaller = quote.fat_quantity != 0};
+    // Under special pricing the first row shows only one of the contract lines.
+    if (must_match_board_quantities(quote) && !quote.keeps_special_pricing)
+        demands.basic_quantity = quote.basic_quantity;
+    if (const Completion rows = check_price_rows(quote.prices, demands); !rows)
+        return rows;
 
-bool lacks_price(const PriceRow& row, bool is_needed)
-{
-    return !typed_price(row.price) || (is_needed && row.price_number() <= least_unit_price);
-}
-
-Completion check_price_rows(const QuoteDraft& quote)
-{
-    const PriceRow &first = quote.prices[0], &second = quote.prices[1], &third = quote.prices[2];
-    const bool is_t_bid = quote.dla_sol_type_letter == "T";
-    const bool as_required = is_as_required(first.delivery);
-    const bool is_waived = quote.prices.fat_waiver;
-    const bool has_second = second.quantity_number() != 0;
-    const bool has_third = third.quantity_number() != 0;
-    const bool board_wants_fat = quote.has_board_quantities && quote.fat_quantity > 0;
-    const char* third_name = quote.fat_quantity == 0 ? "third" : "FAT";
     const QString unit = quote.text("qty_ui_qtb");
-
-    return first_failure({
-        {as_required && is_t_bid, "DIBBS quotes for 'T' bids require delivery as days 'ARO'."},
-        {first.quantity_number() <= 0, "Enter quantity being quoted."},
-        // Under special pricing the first row shows only one of the contract lines.
-        {first.quantity_number() != quote.basic_quantity && must_match_board_quantities(quote)
-                && !quote.keeps_special_pricing,
-            fmt("The basic quantity being quoted must be %1 for a bid without exception.",
-                quote.basic_quantity)},
-        {lacks_price(first, true), "Enter the unit price."},
-        {!as_required && (is_blank(first.delivery) || !typed_days(first.delivery)),
-            is_t_bid ? "Enter the delivery in days ARO." : "Enter the delivery in days ARO or 'as/req'."},
-
-        {lacks_quantity(second), "Re-enter the second quantity."},
-        {has_second && second.quantity_number() < first.quantity_number(),
-            "The second quantity must be greater than the first."},
-        {lacks_price(second, has_second), "Enter the second unit price."},
-        {has_second && !typed_days(second.delivery), "Re-enter the second delivery."},
-
-        {lacks_quantity(third), fmt("Re-enter the %1 quantity.", third_name)},
-        {has_third && third.quantity_number() < second.quantity_number() && quote.fat_quantity == 0,
-            "The third quantity must be greater than the second."},
-        {lacks_price(third, has_third && !is_waived), fmt("Enter the %1 unit price.", third_name)},
-        {has_third && !is_waived && !typed_days(third.delivery),
-            fmt("Re-enter the %1 delivery.", third_name)},
-        {board_wants_fat && !is_waived && third.quantity_number() != quote.fat_quantity,
-            fmt("The FAT quantity must be %1.", quote.fat_quantity)},
-        {board_wants_fat && is_waived && (third.price_number() != 0 || third.days() != 0),
-            "The unit price and delivery must be blank when 'FAT waiver' is checked."},
-
-        {unit.size() != 2, fmt("The unit of measure %1 is not 2 characters.", unit)},
-    });
+    return first_failure({{unit.size() != 2, fmt("The unit of measure %1 is not 2 characters.", unit)}});
 }
 
 Completion check_prices(QuoteDraft& quote)
@@ -83,7 +46,7 @@ Completion check_prices(QuoteDraft& quote)
     if (quote.idpo_flag())
         return quote.idpo.check();
     if (quote.quote_via_form != PricingRoute::bd6)
-        return check_price_rows(quote);
+        return check_simple_prices(quote);
     return quote.special.check(must_match_board_quantities(quote));
 }
 
@@ -212,30 +175,6 @@ Completion check_miscellaneous(QuoteDraft& quote)
     return checked;
 }
 
-void take_company_for_facilities(QuoteDraft& quote)
-{
-    const QString city = quote.text("scitys_qtb");
-    quote.answers.set("shpcty_qtb", city);
-    for (const int facility : {1, 2, 3}) {
-        quote.answers.set({{fmt("s%1cage_qtb", facility), upper(quote.text("scage_qtb"))},
-            {fmt("s%1name_qtb", facility), quote.text("saddr1_qtb")}, {fmt("s%1city_qtb", facility), city}});
-    }
-}
-
-Completion check_company(QuoteDraft& quote)
-{
-    const Completion checked = first_failure({
-        {!is_cage_code(quote.text("scage_qtb")), "Your CAGE code should be 5 characters."},
-        {quote.text("sname_qtb").size() < 3, "Your company name should be at least 3 characters."},
-        {quote.text("saddr1_qtb").size() < 3, "The first address line is required."},
-        {quote.text("scitys_qtb").size() < 5, "Your company city and state is required."},
-    });
-    if (checked && quote.is_first_use() && quote.text("s1cage_qtb").isEmpty()
-        && quote.text("s2cage_qtb").isEmpty())
-        take_company_for_facilities(quote);
-    return checked;
-}
-
 Completion check_facilities(const QuoteDraft& quote)
 {
     return first_failure({
@@ -287,7 +226,7 @@ Completion edit_page(QuoteDraft& quote, QuotePage page, Checking checking)
     case QuotePage::special_pricing: return check_prices(quote);
     case QuotePage::details: return check_details(quote, checking);
     case QuotePage::miscellaneous: return check_miscellaneous(quote);
-    case QuotePage::company: return check_company(quote);
+    case QuotePage::company: return check_company(quote.answers, quote.is_first_use());
     case QuotePage::facilities: return check_facilities(quote);
     case QuotePage::organization: return check_organization(quote);
     case QuotePage::declarations: return check_declarations(quote);

@@ -1,11 +1,11 @@
 #include "wizards/quote_draft.h"
 
-#include "platform/base/dates.h"
 #include "quotes/code_tables.h"
 #include "quotes/quote_extension.h"
 #include "viewer/agencies.h"
 #include "viewer/solicitation_numbers.h"
 #include "wizards/answer_codes.h"
+#include "wizards/common_answers.h"
 #include "wizards/entry_rules.h"
 #include "wizards/origin_and_duty.h"
 #include "wizards/product_offered.h"
@@ -30,9 +30,6 @@ const char* const saved_in_upper_case[] = {"qty_ui_qtb", "clin_qtb", "pn_qtb", "
 
 /// The company to quote as, the discount class and the custom lists: this edition offers no choice for them.
 const char* const saved_empty[] = {"qt_4cg_bcy", "classa_qb2", "custm1_bcy", "custm2_bcy", "custm3_bcy"};
-
-/// Empty stands for "0".
-const char* const variance_columns[] = {"qtyvpp_qtb", "qtyvmp_qtb"};
 
 const std::pair<const char*, const CodeTable*> coded_columns[] = {{"orgtyp_qtb", &translate_orgtyp},
     {"sub_eo_qtb", &translate_sub_eo}, {"sub_aa_qtb", &translate_sub_aa}, {"adclin_qtb", &translate_adclin},
@@ -68,20 +65,10 @@ void load_facts(QuoteDraft& quote, const Fields& row)
     quote.dla_aprved_pn_available_flag = first_approved_source(quote.work.c93_tab).has_value();
 }
 
-void load_terms(QuoteDraft& quote, const Fields& row)
+void load_terms(QuoteDraft& quote)
 {
     Values& answers = quote.answers;
-    const bool is_t_bid = quote.dla_sol_type_letter == "T";
-    if (is_t_bid)
-        answers.set("allqty_qtb", true);
-    for (const char* column : {"insmat_qtb", "inspkg_qtb"}) {
-        const QString place = quote.text(column);
-        answers.set(column, place == "A" && !is_t_bid ? "A" : place == "A" || place == "O" ? "O" : "D");
-    }
-    answers.set("fobcod_qtb", quote.text("fobcod_qtb") == "D" ? "D" : "O");
-
-    const int validity = row.integer("valday_qtb");
-    answers.set("valday_qtb", validity == 0 ? QString() : QString::number(validity));
+    settle_terms(answers, quote.dla_sol_type_letter == "T");
 
     const int stored_role = idpo_qtb_to_mfg_dealer_code(quote.text("idpo_qtb"));
     const auto likely_role =
@@ -103,14 +90,9 @@ void load_bid_board_terms(QuoteDraft& quote)
 
 void load_details(QuoteDraft& quote)
 {
-    const bool is_rebuilt = quote.flag("rebilt_qtb");
-    quote.type_of_parts = quote.flag("surpls_qtb") ? (is_rebuilt ? "Rebuilt Surplus" : "Surplus")
-                                                   : (is_rebuilt ? "Rebuilt" : "New");
+    quote.type_of_parts = type_of_parts_in(quote.answers);
     quote.overrides_packaging = !quote.text("pkgnte_bcy").isEmpty();
-    for (const char* column : variance_columns) {
-        if (quote.text(column).isEmpty())
-            quote.answers.set(column, "0");
-    }
+    quote.answers.set(variances_in(quote.answers));
     load_origin_and_duty(quote);
 
     quote.answers.set("bizsiz_qtb",
@@ -125,9 +107,6 @@ Values saved_answers(const QuoteDraft& quote)
     Values values{
         {"valday_qtb", typed_days(quote.text("valday_qtb")).value_or(0)},
         {"idpo_qtb", mfg_dealer_code_to_idpo_qtb(quote.answers.value("idpo_qtb").integer())},
-        {"newprt_qtb", quote.type_of_parts == "New"},
-        {"surpls_qtb", quote.type_of_parts.contains("Surplus")},
-        {"rebilt_qtb", quote.type_of_parts.contains("Rebuilt")},
         {"pkgnte_bcy", quote.overrides_packaging ? quote.text("pkgnte_bcy") : QString()},
         {"bizsiz_qtb", bizsiz_dscp_to_bizsiz_code(quote.text("bizsiz_qtb"))},
         {"defalt_qb2", quote.use_as_default || quote.is_first_use() ? "yes" : "no"},
@@ -140,8 +119,7 @@ Values saved_answers(const QuoteDraft& quote)
         values.set(column, upper(quote.text(column)));
     for (const char* column : saved_empty)
         values.set(column, "");
-    for (const char* column : variance_columns)
-        values.set(column, quote.text(column).isEmpty() ? "0" : quote.text(column));
+    values.set(type_of_parts_flags(quote.type_of_parts)).set(variances_in(quote.answers));
     for (const auto& [column, table] : coded_columns)
         values.set(column, table->code(quote.text(column)));
     if (quote.work.qb2_tab.has_column("intnte_qtb"))
@@ -168,7 +146,7 @@ QuoteDraft::QuoteDraft(QuoteWork& given) : work(with_extension(given)), special(
         answers.set(column, value.kind() == Value::Kind::text ? trim(value.text()) : value);
 
     load_facts(*this, row);
-    load_terms(*this, row);
+    load_terms(*this);
     if (has_board_quantities)
         load_bid_board_terms(*this);
     load_details(*this);
@@ -187,14 +165,7 @@ void QuoteDraft::save()
 
 QString QuoteDraft::status_text() const
 {
-    const Table& row = work.qb2_tab;
-    if (!item_qtb_flag)
-        return main_status(*this);
-    if (row.flag("sent_qtb"))
-        return fmt("%1 - exported on %2", main_status(*this), short_date(row.date("sntime_qtb")));
-    if (row.flag("done_qtb"))
-        return fmt("%1 - on %2 - not yet sent", main_status(*this), short_date(row.date("dntime_qtb")));
-    return "defined";
+    return item_qtb_flag ? line_status_text(main_status(*this), work.qb2_tab) : main_status(*this);
 }
 
 } // namespace tw

@@ -4,6 +4,7 @@
 #include "quotes/code_tables.h"
 #include "wizards/entry_rules.h"
 #include "wizards/product_offered.h"
+#include "wizards/screens/common_controls.h"
 
 namespace tw {
 namespace {
@@ -25,15 +26,8 @@ void offer_typed(const QString& text, Combo& box, QStringList& list)
 
 QuoteDetailsPage::QuoteDetailsPage(QuoteGuide& guide) : QuoteWizardPage("Additional Quote Details", guide)
 {
-    const auto inspection = [this](const QString& caption, const QString& column) {
-        return options(
-            caption, {"as required", "Origin", "Destination"}, answer(column).as_option({"A", "O", "D"}))
-            .across();
-    };
     place(Line{
-        Stack{terms(),
-            Group{"Place of Inspection",
-                Form{inspection("Supplies", "insmat_qtb"), inspection("Packaging", "inspkg_qtb")}}},
+        Stack{terms(), inspection_group(quote_.answers)},
         product(),
     });
 
@@ -64,7 +58,7 @@ Item QuoteDetailsPage::terms()
         Form{
             combo("Terms of Payment", answer("trmdes_qtb")).choices(payment_terms),
             text_box("Validity (in days)", answer("valday_qtb")).right_aligned().chars(5),
-            options("FOB", {"Destination", "Origin"}, answer("fobcod_qtb").as_option({"D", "O"})).across(),
+            fob_options(quote_.answers),
             Line{text_box("Shipping Point", answer("shpcty_qtb")).wide(), label("(City & State)")},
             text_box("Your Quote Reference", answer("qrefno_qtb")).chars(22),
             clin_,

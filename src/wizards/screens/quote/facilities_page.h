@@ -8,9 +8,6 @@ namespace tw {
 class QuoteFacilitiesPage final : public QuoteWizardPage {
 public:
     explicit QuoteFacilitiesPage(QuoteGuide& guide);
-
-private:
-    Item facility(int number, const QString& title);
 };
 
 } // namespace tw

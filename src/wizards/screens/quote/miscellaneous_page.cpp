@@ -1,6 +1,8 @@
 #include "wizards/screens/quote/miscellaneous_page.h"
 
+#include "wizards/common_answers.h"
 #include "wizards/origin_and_duty.h"
+#include "wizards/screens/common_controls.h"
 
 namespace tw {
 namespace {
@@ -14,14 +16,10 @@ const QStringList countries{"Australia", "Austria", "Belgium", "Canada", "Chile"
 QuoteMiscellaneousPage::QuoteMiscellaneousPage(QuoteGuide& guide)
     : QuoteWizardPage("Miscellaneous Details", guide)
 {
-    const Binding packaging{[this] { return quote_.overrides_packaging ? 2 : 1; },
-        [this](const Value& option) { quote_.overrides_packaging = option.integer() == 2; }};
     place(Stack{
         Line{parts(), origin()},
         Group{"Packaging and RFID Requirements",
-            Line{options("Packaging", {"In accordance with bid-set", "As specified below"}, packaging)
-                     .unlabelled(),
-                packaging_note_.lines(3).wide()}},
+            Line{packaging_options(quote_.overrides_packaging), packaging_note_.lines(3).wide()}},
         text_box("Larger Quantity at no extra charge due to a minimun order quantity", answer("minqty_bcy"))
             .max_length(8)
             .right_aligned()
@@ -37,20 +35,14 @@ void QuoteMiscellaneousPage::edited()
 
 Item QuoteMiscellaneousPage::parts()
 {
-    const auto variance = [this](const QString& caption, const QString& column) {
-        return text_box(caption, answer(column)).right_aligned().chars(6);
-    };
     return Stack{
         Group{"",
             Form{
-                combo("Type of Parts", variable(quote_.type_of_parts))
-                    .choices({"New", "Rebuilt", "Surplus", "Rebuilt Surplus"}),
+                combo("Type of Parts", variable(quote_.type_of_parts)).choices(types_of_parts),
                 text_box("Basic Order No", answer("baspon_qtb")).wide(),
                 check_box("Hazardous Material", answer("hazard_qtb")),
             }},
-        Group{"Delivery quantity",
-            Line{label("Variance (percent)"), variance("Plus", "qtyvpp_qtb"),
-                variance("Minus", "qtyvmp_qtb")}},
+        variance_group(quote_.answers),
     };
 }
 

@@ -1,5 +1,7 @@
 #include "wizards/screens/quote/save_page.h"
 
+#include "wizards/screens/common_controls.h"
+
 namespace tw {
 
 QuoteSavePage::QuoteSavePage(QuoteGuide& guide) : QuoteWizardPage("Save Quotation in the Database", guide)
@@ -15,10 +17,7 @@ void QuoteSavePage::entered()
     save_.set_caption(is_no_quote ? "No Quote" : quote_.new_qtb_flag ? "Add Quote" : "Update Quote");
     save_.set_enabled(quote_.quote_changed);
     as_default_.set_visible(quote_.quote_changed && !quote_.is_first_use());
-    if (quote_.quote_changed)
-        show_status(0, fmt("Click the '%1' button to save this quote in the database.", save_.caption()));
-    else
-        show_status(1, "No new information has been entered for this quote.");
+    show_status(save_page_hint(quote_.quote_changed, save_.caption()));
 }
 
 } // namespace tw
