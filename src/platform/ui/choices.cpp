@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -119,11 +120,23 @@ struct ComboState final : ControlState {
         const QString text = index >= 0 ? box().itemText(index)
             : held.is_empty()           ? QString()
                                         : display_text(held);
+        // First, because Qt chooses the first entry when the placeholder is taken away.
+        if (!box().isEditable())
+            box().setPlaceholderText(index < 0 ? text : QString());
         box().setCurrentIndex(index);
         if (box().isEditable())
             box().setEditText(text);
-        else
-            box().setPlaceholderText(index < 0 ? text : QString());
+    }
+
+    /// Ctrl+PageUp and Ctrl+PageDown turn the page; Qt would choose another entry instead.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* press = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        if (!press || !(press->modifiers() & Qt::ControlModifier)
+            || (press->key() != Qt::Key_PageUp && press->key() != Qt::Key_PageDown))
+            return ControlState::eventFilter(watched, event);
+        event->ignore();
+        return true;
     }
 
     std::vector<Value> codes;

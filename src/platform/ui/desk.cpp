@@ -46,6 +46,19 @@ bool is_input(const QEvent& event)
     }
 }
 
+/// Of the screens that take input, the one that was last in front: Qt lists widgets from the back.
+Screen* topmost(const std::vector<Screen*>& screens, const QWidget& surface)
+{
+    Screen* top = nullptr;
+    for (const QObject* child : surface.children()) {
+        for (Screen* screen : screens) {
+            if (&screen->frame() == child && screen->frame().isVisible() && screen->frame().isEnabled())
+                top = screen;
+        }
+    }
+    return top;
+}
+
 } // namespace
 
 Desk::Desk(const QString& title)
@@ -147,8 +160,8 @@ void Desk::remove(Screen& screen)
     if (const auto kept = keepers_.extract(&screen))
         kept.mapped()->deleteLater();
     apply_modality();
-    if (!screens_.empty() && screens_.back()->frame().isVisible())
-        bring_to_front(*screens_.back());
+    if (Screen* next = topmost(screens_, *centralWidget()))
+        bring_to_front(*next);
 }
 
 bool Desk::close_dependants(const Screen& screen)
@@ -211,10 +224,11 @@ void Desk::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-/// Installed on the whole application, but only during a wait.
+/// Installed on the whole application, but only during a wait. A box that opens meanwhile, such as the
+/// error trap's, must still be answered, and itself keeps the input from the screens.
 bool Desk::eventFilter(QObject*, QEvent* event)
 {
-    return is_input(*event);
+    return is_input(*event) && !QApplication::activeModalWidget();
 }
 
 Desk& desk()

@@ -5,6 +5,9 @@
 #include "support/testing.h"
 #include "support/user.h"
 
+#include <QDialog>
+#include <QTest>
+
 namespace tw::test {
 namespace {
 
@@ -78,6 +81,24 @@ TEST(Boxes, ATextThatIsNoDateStopsTheClickThatLeavesIt)
     });
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(date, QDate(2026, 2, 3));
+}
+
+TEST(Controls, AComboShowsNoEntryThatItDoesNotHoldAndLeavesThePageKeysAlone)
+{
+    User user;
+    Combo via = combo("Via").choices({"Truck", "Rail"});
+    Page first("First", via), second("Second", text_box("Note"));
+    PlainScreen screen(page_frame({&first, &second}));
+    user.visit(screen, [&] {
+        via.set_value("ZZ");
+        via.set_value("");
+        EXPECT_EQ(user.text("Via"), "");
+
+        user.choose("Via", "Truck");
+        user.press(Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(via.text(), "Truck");
+        EXPECT_EQ(user.page(), "Second");
+    });
 }
 
 TEST(Controls, HandlersRunForTheUserOnlyAndLeavingComesBeforeTheClick)
@@ -165,6 +186,33 @@ TEST(Screens, ModalScreensNestAndHandBackResultAndFocus)
         EXPECT_TRUE(outer.is_open());
     });
     EXPECT_THAT(results, ElementsAre(7, Screen::cancelled));
+}
+
+TEST(Screens, TheScreenThatOpenedAModalOneComesBackToTheFront)
+{
+    struct Beside : PlainScreen {
+        using PlainScreen::PlainScreen;
+    };
+    User user;
+    PlainScreen first(
+        button("Ask", [] { PlainScreen(text_box("Answer"), "Question").run_modal(); }), "First");
+    user.visit(first, [&] {
+        desk().open_modeless(std::make_unique<Beside>(text_box("Note"), "Beside"));
+        desk().bring_to_front(first);
+        user.expect_screen("Question", [&] { user.click_close_box(); });
+        user.click("Ask");
+        EXPECT_EQ(user.title(), "First");
+    });
+}
+
+TEST(Screens, ABoxThatOpensDuringAWaitCanBeAnswered)
+{
+    User user;
+    const Waiting transfer;
+    QDialog box(&desk());
+    box.open();
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible());
 }
 
 TEST(Screens, TheFirstScreenStaysWhileAModelessOneCannotClose)
