@@ -61,6 +61,8 @@ TEST_F(CommandScripts, RunToTheirEndOrTheirFirstFailure)
         {"RECURSE none.tws", 1, fmt("Recurse file '%1' not found.", folder / "none.tws"), ""},
         {"RECURSE main.tws", 1, fmt("Recurse file '%1' is nested too deeply.", folder / "main.tws"), ""},
         {pad_right("? 1", 1023) + "? pub_cmd_folder", 0, quiet, "1 " + folder.path().text()},
+        {"put('lgpass_x01', 'secret')", 1, "Operation 'put' is not found. put('lgpass_x01', ***) aborted.",
+            ""},
         {"bad('UID=a;PWD=secret;')", 1, "Operation 'bad' is not found. bad('UID=a;PWD=***;') aborted.", ""},
     };
     for (const auto& test : cases) {
