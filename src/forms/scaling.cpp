@@ -1,5 +1,6 @@
 #include "forms/scaling.h"
 
+#include "forms/scaling_trace.h"
 #include "platform/ui/grid.h"
 
 namespace tw {
@@ -51,6 +52,7 @@ void scale_members(const QWidget& container, double factor)
         if (kind == Kind::page_frame)
             geometry.setHeight(frame_height(*member, factor));
         member->setGeometry(geometry);
+        trace_scaling(*member, factor);
 
         if (kind == Kind::control)
             scale_font(*member, factor);

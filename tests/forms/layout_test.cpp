@@ -1,3 +1,4 @@
+#include "core/interpreter.h"
 #include "forms/form.h"
 #include "forms/layout_dispatcher.h"
 #include "forms/layout_tables.h"
@@ -191,6 +192,17 @@ TEST_F(ScreenLayout, AHeaderSortsBothWaysAndKeepsTheCurrentRowOffTheEnds)
         EXPECT_EQ(form_resize_function("shrink", screen), 1);
         EXPECT_EQ(pub.pub_comp.text, "Unknown form_resize_function 'shrink'.");
     });
+}
+
+TEST_F(ScreenLayout, AScriptCanHaveTheScalingTraced)
+{
+    User user;
+    Table trace = Table::cursor({column::text("objnam_ceg", 60), column::flag("colmsw_ceg")}, "trace");
+    interpreter().run("pub_ceg_tab = 'trace'");
+    SampleScreen screen;
+    user.visit(screen, [&] { user.click("Listing"); });
+    ASSERT_TRUE(trace.locate([](const Fields& row) { return row.flag("colmsw_ceg"); }));
+    EXPECT_EQ(trace.text("objnam_ceg"), "FORM1.PAGEFRAME1.PAGE2.GRID1");
 }
 
 TEST_F(ScreenLayout, AStoredEntryCanBeRetrofittedThroughTables)
