@@ -67,6 +67,8 @@ std::vector<BackupItem> BackupSelection::items() const
         if (folder.is_folder() && takes_folder(folder) && std::ranges::none_of(items, is_its_item))
             add_items_of(folder, items);
     }
+    // The compressor copies the whole archive for each item, so the crowded folders come last.
+    std::ranges::stable_sort(items, {}, [](const BackupItem& item) { return item.files.size(); });
     return items;
 }
 

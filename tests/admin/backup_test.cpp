@@ -134,7 +134,7 @@ print(archive.testzip(), '/' + last, len(rows), rows[0]['FOLDER_A10'] + rows[0][
                                  .split('|');
     ASSERT_THAT(read,
         ElementsAre(
-            "None", (folder / backup_list_name).text(), testing::_, upper((folder / "database/*.*").text())));
+            "None", (folder / backup_list_name).text(), testing::_, upper((folder / "notices.cdx").text())));
     EXPECT_EQ(archive.text(), fmt("%1 Tarnwick3 file sets backed up to %2", read[2], *archive));
 }
 
@@ -206,12 +206,12 @@ TEST_F(Backups, CostNoOlderArchiveWhenTheCompressorFails)
 {
     const Path good = back_up();
     const std::pair<const char*, const char*> faults[] = {
-        {"exit 1", "database/*.*"},
-        {"exit 0", "database/*.*"},
+        {"exit 1", "notices.cdx"},
+        {"exit 0", "notices.cdx"},
         {R"(case "$3" in *qtb_tab.fpt) exit 0;; esac; exec "$PKZIP" "$@")", "qtb_tab.fpt"},
         {R"("$PKZIP" "$@"; case "$3" in *trninfo.dbf) kill -9 $$;; esac)", "trninfo.dbf"},
-        {R"("$PKZIP" "$@"; case "$3" in *twx3bkup.dbf) truncate -s -9 "$2";; esac)", "database/*.*"},
-        {R"(ulimit -f 1; exec "$PKZIP" "$@")", "database/*.*"},
+        {R"("$PKZIP" "$@"; case "$3" in *twx3bkup.dbf) truncate -s -9 "$2";; esac)", "notices.cdx"},
+        {R"(ulimit -f 0; exec "$PKZIP" "$@")", "notices.cdx"},
     };
     for (const auto& [script, item] : faults) {
         replace_compressor(script);
