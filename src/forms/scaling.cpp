@@ -87,12 +87,17 @@ void scale_page(ui::Page& page, double factor)
     scale_panel(page, factor);
 }
 
+void scale_control(QWidget& control, double factor)
+{
+    control.setGeometry(scaled(ui::design_geometry(control), factor));
+    scale_font(control, factor);
+}
+
 void scale_new_control(QWidget& control, double factor)
 {
     ui::set_kind(control, Kind::control);
     ui::note_design(control);
-    control.setGeometry(scaled(control.geometry(), factor));
-    scale_font(control, factor);
+    scale_control(control, factor);
 }
 
 double page_factor(const ui::Page& page)

@@ -10,6 +10,8 @@ namespace tw {
 void scale_screen(ui::Screen& screen, double factor);
 /// Brings a page's controls up to the screen's factor. Does nothing when they are at it already.
 void scale_page(ui::Page& page, double factor);
+/// Gives one control that multiple of its design geometry and font.
+void scale_control(QWidget& control, double factor);
 /// For a control that was not there when the screen opened, and has its design size.
 void scale_new_control(QWidget& control, double factor);
 /// The factor that the page's controls were last scaled by.

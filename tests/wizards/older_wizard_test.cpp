@@ -75,6 +75,7 @@ TEST_F(OlderWizardScreen, AFirstQuoteGoesThroughEveryPageAndBecomesTheDefault)
         user.look("older_5_company");
 
         next("Additional Quote Details");
+        EXPECT_EQ(user.focused(), "Terms of Payment");
         EXPECT_EQ(user.text("Shipping Point"), "Dayton, OH");
         EXPECT_EQ(user.entries("Terms of Payment").size(), 6);
         fill_in({{"Part Number", "mm-5"}, {"Revision", "b"}, {"Validity (in days)", "90"}});

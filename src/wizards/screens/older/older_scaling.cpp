@@ -13,7 +13,7 @@ void resize_this_control(QWidget& member, double factor)
     if (ui::kind_of(member) != ui::Kind::control)
         return member.setGeometry({design.topLeft() * factor, design.size() * factor});
 
-    scale_new_control(member, factor);
+    scale_control(member, factor);
     if (factor < 1 && member.inherits("QLineEdit"))
         member.resize(member.width(), design.height());
 }
