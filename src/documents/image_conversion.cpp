@@ -164,11 +164,14 @@ Result<Path> neevia_image_to_pdf(const Path& image, const Path& named)
         return {pdf,
             fail("Unable to create '%1'  object. Is Neevia docCreator installed?", pdf_converter_component)};
     ImageDocument document;
-    if (!tolerate([&] { document = ImageDocument::open(image); }))
+    const Attempt opened = tolerate([&] { document = ImageDocument::open(image); });
+    const Attempt saved = opened ? save(document, pdf, pdf_pages) : opened;
+    if (saved)
+        return {pdf, started("neevia_image_to_pdf")};
+    // A page's data is read, and so found to be damaged, only as it is saved.
+    if (!opened || saved.error->number() == ErrorNumber::file_damaged)
         return {pdf, fail("Error while converting image file '%1' to postscript via Neevia.", image)};
-    return {pdf,
-        save(document, pdf, pdf_pages) ? started("neevia_image_to_pdf")
-                                       : fail("Error while converting ps to pdf.")};
+    return {pdf, fail("Error while converting ps to pdf.")};
 }
 
 } // namespace tw

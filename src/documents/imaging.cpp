@@ -9,6 +9,9 @@
 namespace tw {
 namespace {
 
+/// The imaging printer list holds no more.
+constexpr size_t most_printers = 10;
+
 Decimal measure(double value)
 {
     return Decimal::from_double(value, 5).value_or(0);
@@ -34,6 +37,7 @@ Completion find_printer(const QString& printer)
     std::vector<Printer> installed;
     if (!tolerate([&] { installed = print_service().installed(); }))
         return fail("Spicer GetPrinterNames failed.");
+    installed.resize(std::min(installed.size(), most_printers));
     if (std::ranges::find(installed, printer, &Printer::name) == installed.end())
         return fail("Spicer GetPrinterNames did not return printer '%1'.", printer);
     return succeed({});

@@ -11,7 +11,7 @@ namespace tw {
 std::optional<ImageDocument> open_image(const Path& file);
 
 /// Prints all pages, or from the first page to the last, which is the first unless given. The printer's name
-/// must match exactly; without one, it goes where the reports go.
+/// must be exactly that of one of the first ten; without one, it goes where the reports go.
 Completion spicer_print_file(const Path& file, const QString& printer = {}, bool local_copy = false,
     std::optional<int> first_page = {}, std::optional<int> last_page = {});
 

@@ -20,10 +20,15 @@ void add_imaging_operations(Operations& operations)
         return spicer_print_file(
             file, text_or(printer), flag_or(local_copy), given_integer(first), given_integer(last));
     });
-    // A script has no document control to pass, so it names the file in its place.
-    operations.add("spicer_function", [](QString operation, Path file) {
-        return spicer_function(operation, open_image(file).value_or(ImageDocument()));
-    });
+    // A script has no document control to pass, so it names the file in its place, and passes anything for
+    // the view, the markup and the edit control.
+    operations.add("spicer_function",
+        [](QString operation, Path file, Any, Any, Any, Any formats, Any across, Any down, Any multi_page,
+            Any folder) {
+            const FormatRequest request{find_table(trim(text_or(formats))), resolution(across, down),
+                flag_or(multi_page), text_or(folder)};
+            return spicer_function(operation, open_image(file).value_or(ImageDocument()), request);
+        });
     operations.add("spicer_convert_file",
         [](Path source, Path target, Any format, Any orientation, Any colour, Any across, Any down,
             Any page) {

@@ -84,6 +84,12 @@ TEST_F(Imaging, GoesToPdfAndBackThroughPageFiles)
     EXPECT_THAT(spicer_multi_page_format_coversion(drawing, {formats, {}, true, folder.path()}),
         completes(0, "2 of 3 formats created."));
     EXPECT_THAT(pdf_facts(folder / "format-80.tif"), contains("Pages: 3"));
+
+    EXPECT_EQ(interpreter().evaluate(
+                  fmt("spicer_function('format_coversion_function', '%1', 0, 0, 0, '%2', 50, 50, .F., '%3')",
+                      drawing, formats.alias(), folder.path())),
+        0);
+    EXPECT_EQ(described(folder / "format-12.tif"), "425x550 50 0; ");
 }
 
 TEST_F(Imaging, SplittingSaysSoWhenPagesRemain)
@@ -108,6 +114,15 @@ TEST_F(Imaging, ADamagedImageFailsAndChangesNothing)
             completes(1, "Spicer failed to open " + drawing.text()));
         EXPECT_FALSE(neevia_image_to_pdf(drawing, folder / "kept.tif"));
     }
+
+    // Sound but for its pixels, which are said to lie beyond the end of the file.
+    python(R"(
+from PIL import Image
+Image.new('L', (300, 300)).save(sys.argv[1])
+open(sys.argv[1], 'r+b').truncate(1000))",
+        {drawing.text()});
+    EXPECT_THAT(
+        neevia_image_to_pdf(drawing, folder / "kept.tif").text(), contains("to postscript via Neevia."));
     EXPECT_EQ(read_file(folder / "kept.tif"), "kept");
 }
 
