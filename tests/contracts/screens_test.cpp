@@ -1,4 +1,5 @@
 #include "contracts/contracts_fixture.h"
+#include "contracts/payment_terms.h"
 #include "platform/base/files.h"
 #include "support/program/program_screens.h"
 #include "support/program/sandbox.h"
@@ -7,7 +8,9 @@
 namespace tw::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Not;
 
 class ContractScreens : public ProgramScreens {
 protected:
@@ -75,15 +78,13 @@ protected:
         user.look("contracts_856");
     }
 
-    /// Prints the report, and leaves it beside the screenshots when those are wanted.
     QString print(const QString& report)
     {
         user.choose("Report Type", report);
         user.click("Print");
         EXPECT_EQ(user.status(), "Your report has been printed.");
-        if (const Path shots = qEnvironmentVariable("TARNWICK_SCREENSHOTS");
-            !shots.is_empty() && !printers.jobs.empty())
-            printers.jobs.back().printout.write_pdf(shots / (report + ".pdf"));
+        if (!printers.jobs.empty())
+            printers.look(report);
         return printers.last_text();
     }
 
@@ -235,6 +236,48 @@ TEST_F(ContractScreens, SaveKeepsUnlistedCodesAndCloseCompletesTheBatch)
     });
     EXPECT_EQ(stored(k04, "tcn") + stored(k04, "shpvcd") + stored(k04, "swt_ui") + stored(k04, "status"),
         QStringList({"T1", "ZZ", "YY", "complete"}));
+}
+
+TEST_F(ContractScreens, EachInvoiceOfABatchPrintsAsADocumentOfItsOwn)
+{
+    putkey("coname_x01", "Netherby Supply Group LLC");
+    putkey("cage_x01", "2N6A1");
+    constexpr int long_order = 30;
+    std::vector<Values> awards;
+    for (int line = 1; line <= long_order; ++line)
+        awards.push_back(award(1, line));
+    awards.push_back(award(2, 1).set("rel_no", "0007").set("clnqty", 12'000).set("cln_up", 103.4567_dec));
+    ASSERT_TRUE(import_awards(awards));
+    // The second invoice's line lies among those of the first.
+    ASSERT_TRUE(add_to_edi_batch({1, 10, false}));
+    ASSERT_TRUE(add_to_edi_batch({long_order + 1, 12'000}));
+    for (int line = 2; line <= long_order; ++line)
+        ASSERT_TRUE(add_to_edi_batch({line, 10, false}));
+    ASSERT_TRUE(add_k06({"Special", 1, 10, 30}));
+    ASSERT_TRUE(add_k06({"Special", 2, 10, 30}));
+    stored_table(k04).rows().last()->update({{"idnk06_k04", 1}, {"invdte_k04", QDate()}});
+
+    in_contracts([&] {
+        user.click("Invoice");
+        user.type("Invoice Number", "26-0417");
+        user.type("Shipment Number", "NET0001");
+        user.type("Shipping Charges", "25");
+        user.choose("Discount Terms", "Special");
+        user.press(Qt::Key_Down); // To the second of that name.
+        user.click("Save");
+
+        user.click("Export & Print");
+        user.click("Invoices Also");
+        EXPECT_THAT(user.column("Invoice No"), testing::UnorderedElementsAre("26-0417", ""));
+        user.look("contracts_upload_invoices");
+        const QStringList pages = print("Invoice Detail").split('\f');
+        ASSERT_EQ(pages.size(), 3);
+        EXPECT_THAT(pages[1], AllOf(contains("Page 2 of 2"), contains("$3,775.00"), contains("$75.50")));
+        EXPECT_THAT(pages[2], AllOf(contains("Page 1 of 1"), contains("$1,241,480.40")));
+        EXPECT_THAT(
+            pages[2], AllOf(contains("Terms: Special"), Not(contains("paid by")), Not(contains("due on"))));
+        EXPECT_THAT(print("Invoice Summary"), contains("$1,245,255.40"));
+    });
 }
 
 TEST_F(ContractScreens, TermsAreAddedCheckedAndListed)
