@@ -48,6 +48,7 @@
 #include "viewer/screens/viewer_page.h"
 #include "viewer/screens/viewer_screen.h"
 #include "viewer/solicitation_reports.h"
+#include "web/page_operations.h"
 #include "wizards/screens/older/older_wizard.h"
 #include "wizards/screens/quote/quote_wizard.h"
 
@@ -143,6 +144,7 @@ void offer_operations()
     add_viewer_operations(operations);
     add_quotes_operations(operations);
     add_older_wizard_operations(operations);
+    add_web_page_operations(operations);
     add_contracts_operations(operations);
     add_admin_operations(operations);
 }
