@@ -10,7 +10,8 @@
 namespace tw {
 namespace {
 
-constexpr const char* in_program_folder[]{"TEAR", "getpage", "ftp", "winscp.com", "pkzip.exe", "pkunzip.exe"};
+constexpr const char* in_program_folder[]{
+    "TEAR", "getpage", "ftp", "winscp.com", "pkzip.exe", "pkunzip.exe", "htmlastext.exe"};
 constexpr const char* in_winzip_folder[]{"wzzip.exe", "WZUNZIP.EXE", "pkzip.exe"};
 
 /// Beside the running program; a test program lies in a folder next to theirs.

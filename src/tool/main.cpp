@@ -4,6 +4,7 @@
 #include "platform/base/error.h"
 #include "platform/base/path.h"
 #include "platform/base/text.h"
+#include "tool/html_as_text.h"
 #include "tool/transfer_tools.h"
 #include "tool/zip_programs.h"
 
@@ -31,6 +32,7 @@ const std::vector<Tool> tools{
     {"wzunzip", tw::run_unzipper},
     {"pkzip", tw::run_zipper},
     {"pkunzip", tw::run_unzipper},
+    {"htmlastext", tw::run_html_as_text},
 };
 
 int complain(const QString& text)

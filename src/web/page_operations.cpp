@@ -4,6 +4,7 @@
 #include "core/script_types.h"
 #include "web/agency_addresses.h"
 #include "web/document_folders.h"
+#include "web/html_conversion.h"
 #include "web/html_text.h"
 
 namespace tw {
@@ -20,6 +21,7 @@ void add_web_page_operations(Operations& operations)
     operations.add("username_password_to_login_url", username_password_to_login_url);
     operations.add("sol_no_to_pdmi_doc_list_url", sol_no_to_pdmi_doc_list_url);
 
+    operations.add("htm_filename_to_txt_filename", htm_filename_to_txt_filename);
     operations.add("drop_non_ascii", drop_non_ascii);
     operations.add("html_to_text",
         [](QString html, bool drop, std::optional<QString> left, std::optional<QString> right) {

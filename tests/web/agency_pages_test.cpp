@@ -1,6 +1,8 @@
+#include "core/file_utilities.h"
 #include "support/program/program_folder.h"
 #include "web/agency_addresses.h"
 #include "web/document_folders.h"
+#include "web/html_conversion.h"
 #include "web/html_text.h"
 
 namespace tw::test {
@@ -64,6 +66,14 @@ TEST_F(AgencyPages, RunsOfTextAreTakenAsTheyStand)
     EXPECT_EQ(html_to_text("  a<b"), "<ab>");
     EXPECT_EQ(html_to_field("<p>a</p><p> </p><p>c~}</p>", 3), "c}");
     EXPECT_EQ(html_to_field("<p>a</p><p>b</p>", 0), "a b ");
+}
+
+TEST_F(AgencyPages, TheConverterWritesASavedPageAsText)
+{
+    const Path page = *data_to_file("<style>p{}</style><p>Nuts &amp;\n bolts</p>");
+    const Result<Path> text = htm_filename_to_txt_filename(page, pub.pub_default_location);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(filename_to_data(*text), "Nuts & bolts\r\n");
 }
 
 } // namespace tw::test
