@@ -30,7 +30,8 @@ std::vector<Menu> full_menu()
 {
     return {
         tarnwick_menu(),
-        {"&Solicitations", {opens("Solicitation &Query", "sol_query")}},
+        {"&Solicitations",
+            {opens("Solicitation &Query", "sol_query"), opens("Tarnwick &Library", "web_library")}},
         {"&Quotes",
             {opens("Quote &Files", "quote_a"), opens("Quotation &History", "qt_view"), {},
                 opens("&Older Quote Wizard", "quot_top")}},

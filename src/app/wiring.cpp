@@ -29,6 +29,8 @@
 #include "intake/release_processing.h"
 #include "intake/screens/notice_list_screen.h"
 #include "intake/screens/service_text_page.h"
+#include "library/operations.h"
+#include "library/screens/library_screen.h"
 #include "platform/imaging/image_document.h"
 #include "platform/net/mail_session.h"
 #include "platform/sheet/workbooks.h"
@@ -123,6 +125,7 @@ void connect_screens()
     register_screen("qt_view", [] { desk().open_modeless(std::make_unique<QuoteHistoryScreen>()); });
     register_screen("quot_top", quote_current_notice_in_older_wizard);
     register_screen("sol_query", [] { desk().open_modeless(std::make_unique<QueryScreen>()); });
+    register_screen("web_library", [] { web_library(); });
     register_screen("contract_form", [] { std::ignore = contract_form(); });
     register_screen("terms", open_terms_screen);
     register_screen("setup_contracts", open_defaults_screen);
@@ -145,6 +148,8 @@ void offer_operations()
     add_quotes_operations(operations);
     add_older_wizard_operations(operations);
     add_web_page_operations(operations);
+    add_library_operations(operations);
+    add_library_screen_operations(operations);
     add_contracts_operations(operations);
     add_admin_operations(operations);
 }

@@ -32,13 +32,13 @@ CoverNote cover_note(const Path& file, const QString& reference, int items)
             items == 1 ? "item" : "items", trim_right(getkey("coname_x01")))};
 }
 
-Completion send_request(const Table& requests, const QString& reference)
+Completion send_request(const Table& requests, const QString& reference, const QString& password)
 {
     // Every row carries the account's password, so none of these files may stay.
     const WorkFile table(client_path(".dbf"));
     const WorkFile memos(table.path().with_extension("fpt"));
-    const int items =
-        write_selection(requests, table.path(), {{"reqref_cdj", reference}, {"reqtme_cdj", now()}});
+    const int items = write_selection(
+        requests, table.path(), {{"reqref_cdj", reference}, {"reqtme_cdj", now()}, {"lgpass_cdj", password}});
     if (items == 0)
         return fail("No solicitation has been selected to upload.");
 
@@ -56,12 +56,14 @@ Completion send_request(const Table& requests, const QString& reference)
 
 } // namespace
 
-Completion caj_to_upload(const Table& requests, const RequestObserver& observer)
+Completion caj_to_upload(
+    const Table& requests, const RequestObserver& observer, const std::optional<QString>& password)
 {
     const QString reference = "R01-" + client_name("idncdj");
     if (observer)
         observer(reference, fmt("Solicitation upload request %1 being processed.", reference));
-    return or_failure([&] { return send_request(requests, reference); });
+    return or_failure(
+        [&] { return send_request(requests, reference, password ? *password : getkey("lgpass_x01")); });
 }
 
 } // namespace tw

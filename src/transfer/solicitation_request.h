@@ -9,7 +9,9 @@ namespace tw {
 using RequestObserver = std::function<void(const QString& reference, const QString& status)>;
 
 /// Asks the maker for the solicitations whose `selsol_cdj` is true in the library's request table (code cdj).
-/// The table stays as it is.
-Completion caj_to_upload(const Table& requests, const RequestObserver& observer = {});
+/// The table stays as it is: only the copy that is sent gets the password, which is the stored one unless
+/// given.
+Completion caj_to_upload(
+    const Table& requests, const RequestObserver& observer = {}, const std::optional<QString>& password = {});
 
 } // namespace tw

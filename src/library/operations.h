@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tw {
+
+class Operations;
+
+void add_library_operations(Operations& operations);
+
+} // namespace tw
