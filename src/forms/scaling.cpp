@@ -51,6 +51,9 @@ void scale_members(const QWidget& container, double factor)
         const Kind kind = ui::kind_of(*member);
         if (kind == Kind::page_frame)
             geometry.setHeight(frame_height(*member, factor));
+        // Rounding up must not push a border out of sight.
+        if (const int excess = geometry.right() + 1 - container.width(); excess == 1 || excess == 2)
+            geometry.setWidth(geometry.width() - excess);
         member->setGeometry(geometry);
         trace_scaling(*member, factor);
 
