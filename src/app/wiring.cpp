@@ -19,6 +19,7 @@
 #include "core/interpreter.h"
 #include "core/operations.h"
 #include "core/program_hooks.h"
+#include "core/script_types.h"
 #include "documents/grid_cursor.h"
 #include "documents/operations.h"
 #include "documents/printers.h"
@@ -50,7 +51,9 @@
 #include "viewer/screens/viewer_page.h"
 #include "viewer/screens/viewer_screen.h"
 #include "viewer/solicitation_reports.h"
-#include "web/page_operations.h"
+#include "web/operations.h"
+#include "web/screens/consent.h"
+#include "web/screens/internet_page.h"
 #include "wizards/screens/older/older_wizard.h"
 #include "wizards/screens/quote/quote_wizard.h"
 
@@ -99,6 +102,7 @@ void connect_viewer()
             {TextScope::all_selected, ItemChoice::selected}, {TextScope::all_items, ItemChoice::all}};
         return print_item_texts(items, choices.at(scope), with_setup);
     };
+    viewer_hooks.internet_page = [](ViewerState& viewer) { return std::make_unique<InternetPage>(viewer); };
     viewer_hooks.quote_page = [](ViewerState& viewer) { return std::make_unique<ItemQuotePage>(viewer); };
     viewer_hooks.quote_item = [](const NoticeTables& notice) { return quote_item_function(false, notice); };
 }
@@ -147,7 +151,9 @@ void offer_operations()
     add_viewer_operations(operations);
     add_quotes_operations(operations);
     add_older_wizard_operations(operations);
-    add_web_page_operations(operations);
+    add_web_operations(operations);
+    operations.add("set_dla_consent_flag",
+        [](std::optional<bool> force) { return set_dla_consent_flag(force == true); });
     add_library_operations(operations);
     add_library_screen_operations(operations);
     add_contracts_operations(operations);

@@ -57,6 +57,7 @@ void bind_program_variables(Variables& variables)
     BIND(pub_bku_option);
     BIND(pub_qta_vis);
     BIND(pub_dla_consent_flag);
+    BIND(pub_dla_consent_datetime);
     BIND(pub_screen_width);
     BIND(pub_mxs_handle);
     BIND(pub_errlog_handle);

@@ -57,6 +57,7 @@ struct ProgramVariables {
     bool pub_qta_vis = true;
     /// Whether the bid board's consent page has been accepted in this run.
     bool pub_dla_consent_flag = false;
+    QDateTime pub_dla_consent_datetime;
     /// The main window's width when the first screen opened.
     int pub_screen_width = 0;
 

@@ -5,7 +5,7 @@
 // The desktop libraries keep what they load until the process ends, and Qt PDF what it could not read.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libdbus\nleak:libQt6Pdf\n";
+    return "leak:libfontconfig\nleak:libdbus\nleak:libQt6Pdf\nleak:libQt6WebEngineCore\n";
 }
 
 // GCC 12's leak checker misjudges the thread-local storage of libraries loaded at run time, and crashes.

@@ -33,6 +33,15 @@ TEST_F(AgencyPages, ALoginCannotChangeTheHost)
     EXPECT_EQ(username_password_to_login_url("site/a", "x", "p"), "site/a");
 }
 
+TEST_F(AgencyPages, OnlyASitesOwnHostAndPortCount)
+{
+    EXPECT_TRUE(is_warning_page("https://DIBBS-bq.invalid:443/DoDWarning.aspx?goto=x"));
+    for (const char* foreign : {"https://evil.example/https://dibbs.invalid/dodwarning.aspx",
+             "https://dibbs.invalid:8443/dodwarning.aspx",
+             "https://dibbs.invalid@evil.example/dodwarning.aspx"})
+        EXPECT_FALSE(is_warning_page(foreign)) << foreign;
+}
+
 TEST_F(AgencyPages, TheFolderPageGivesTheDownloadAddress)
 {
     QString page =

@@ -14,7 +14,7 @@ const WordTable<ToolsPage::Viewer> ToolsPage::viewers{
     {Viewer::spicer, "Spicer"},
 };
 
-ToolsPage::ToolsPage() : Page("Tools"), browser_place_(embedded("Document", new QWidget))
+ToolsPage::ToolsPage() : Page("Tools"), browser_place_(embedded("Document", browser_.widget()))
 {
     viewer_.set_index(0);
     place(Stack{
@@ -53,9 +53,10 @@ Completion ToolsPage::show_document(Viewer viewer)
 {
     if (viewer == Viewer::spicer)
         return show_image();
-    if (viewer != Viewer::shell)
-        return fail("This page has no web browser.");
-    open_with_associated_program(doc_filename_);
+    if (viewer == Viewer::shell)
+        open_with_associated_program(doc_filename_);
+    else
+        browser_.show_file(doc_filename_);
     return succeed({});
 }
 

@@ -3,6 +3,7 @@
 #include "documents/screens/image_view.h"
 #include "forms/form.h"
 #include "platform/base/word_table.h"
+#include "platform/browser/browser.h"
 
 namespace tw {
 
@@ -23,6 +24,7 @@ private:
 
     /// Asked for at the first "View".
     Path doc_filename_;
+    Browser browser_;
     Embedded browser_place_;
     ImageView* image_view_ = nullptr;
     Combo viewer_ = combo("Viewer").choices(viewers.texts());

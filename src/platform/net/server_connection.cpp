@@ -115,6 +115,8 @@ private:
             set(CURLOPT_MAXREDIRS, 20L);
             set(CURLOPT_FAILONERROR, 1L);
             set(CURLOPT_USERAGENT, "Tarnwick");
+            if (!exchange_.cookies.isEmpty())
+                set_list(CURLOPT_HTTPHEADER, {"Cookie: " + exchange_.cookies.join("; ")});
         }
     }
 

@@ -14,6 +14,8 @@ struct Exchange {
     QString url;
     QString login;
     QString password;
+    /// HTTP: each "name=value". They go to the address's host alone.
+    QByteArrayList cookies;
 
     /// Takes what arrives, piece by piece; without it nothing is asked for.
     std::function<void(QByteArrayView)> receive;

@@ -1,0 +1,158 @@
+#include "platform/browser/web_view.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QPointer>
+#include <QTimer>
+#include <QWebEngineCookieStore>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include <memory>
+#include <optional>
+
+namespace tw {
+namespace {
+
+constexpr std::chrono::seconds answer_limit{20};
+
+/// Off the record. The engine cannot be asked for its cookies, so a jar follows them as they come and go.
+class Profile final : public QWebEngineProfile {
+public:
+    static Profile& shared()
+    {
+        static auto* const profile = new Profile;
+        return *profile;
+    }
+
+    QNetworkCookieJar jar;
+
+private:
+    Profile() : QWebEngineProfile(qApp)
+    {
+        settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true); // It shows PDF with one.
+        connect(cookieStore(), &QWebEngineCookieStore::cookieAdded, &jar, &QNetworkCookieJar::insertCookie);
+        connect(cookieStore(), &QWebEngineCookieStore::cookieRemoved, &jar, &QNetworkCookieJar::deleteCookie);
+    }
+};
+
+class SilenceablePage final : public QWebEnginePage {
+public:
+    SilenceablePage() : QWebEnginePage(&Profile::shared()) {}
+
+    bool is_silent = false;
+
+private:
+    void javaScriptAlert(const QUrl& origin, const QString& text) override
+    {
+        if (!is_silent)
+            QWebEnginePage::javaScriptAlert(origin, text);
+    }
+    bool javaScriptConfirm(const QUrl& origin, const QString& text) override
+    {
+        return !is_silent && QWebEnginePage::javaScriptConfirm(origin, text);
+    }
+    bool javaScriptPrompt(
+        const QUrl& origin, const QString& text, const QString& offer, QString* answer) override
+    {
+        return !is_silent && QWebEnginePage::javaScriptPrompt(origin, text, offer, answer);
+    }
+    // A site's remarks may quote an address with its login.
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override
+    {
+    }
+};
+
+/// Makes a request that answers through a callback, and waits for the answer, which may come too late.
+template <typename Answer, typename Request>
+Answer await(const Request& request)
+{
+    QEventLoop loop;
+    const auto answer = std::make_shared<std::optional<Answer>>();
+    request([answer, waiting = QPointer(&loop)](const Answer& given) {
+        *answer = given;
+        if (waiting)
+            waiting->quit();
+    });
+    QTimer::singleShot(answer_limit, &loop, &QEventLoop::quit);
+    if (!*answer)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return answer->value_or(Answer());
+}
+
+class EngineView final : public WebView {
+public:
+    explicit EngineView(Listener listener) : listener_(std::move(listener))
+    {
+        view_.setPage(&page_);
+        view_.setContextMenuPolicy(Qt::NoContextMenu);
+        QObject::connect(&page_, &QWebEnginePage::loadFinished, &view_, [this](bool succeeded) {
+            // Later, since the listener may wait for the engine that is calling.
+            if (succeeded)
+                QTimer::singleShot(0, &view_, [this, loaded = page_.url()] { listener_.loaded(loaded); });
+        });
+        QObject::connect(&page_, &QWebEnginePage::newWindowRequested, &view_,
+            [this](const QWebEngineNewWindowRequest& request) {
+                if (request.isUserInitiated() && request.requestedUrl().scheme().startsWith("http"))
+                    load(request.requestedUrl());
+            });
+        QObject::connect(&Profile::shared(), &QWebEngineProfile::downloadRequested, &view_,
+            [this](QWebEngineDownloadRequest* request) { offer(*request); });
+    }
+
+    QWidget& widget() override { return view_; }
+    QUrl address() const override { return page_.url(); }
+    void load(const QUrl& address) override { page_.load(address); }
+    void stop() override { page_.triggerAction(QWebEnginePage::Stop); }
+    void download(const QUrl& address) override { page_.download(address); }
+    void set_silent(bool silent) override { page_.is_silent = silent; }
+
+    QVariant run_script(const QString& script) override
+    {
+        return await<QVariant>([&](auto take) { page_.runJavaScript(script, take); });
+    }
+
+    QByteArray to_pdf() override
+    {
+        const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, {});
+        return await<QByteArray>([&](auto take) { page_.printToPdf(take, letter); });
+    }
+
+    QByteArrayList cookies_for(const QUrl& address) const override
+    {
+        QByteArrayList cookies;
+        for (const QNetworkCookie& cookie : Profile::shared().jar.cookiesForUrl(address))
+            cookies << cookie.toRawForm(QNetworkCookie::NameAndValueOnly);
+        return cookies;
+    }
+
+private:
+    void offer(QWebEngineDownloadRequest& request)
+    {
+        if (request.page() != &page_)
+            return;
+        const QFileInfo file(listener_.choose_file(request.downloadFileName()));
+        if (file.fileName().isEmpty())
+            return;
+        request.setDownloadDirectory(file.path());
+        request.setDownloadFileName(file.fileName());
+        request.accept();
+    }
+
+    Listener listener_;
+    SilenceablePage page_;
+    QWebEngineView view_;
+};
+
+} // namespace
+} // namespace tw
+
+extern "C" tw::WebView* make_web_view(const tw::WebView::Listener& listener)
+{
+    return new tw::EngineView(listener);
+}

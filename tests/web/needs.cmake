@@ -1,0 +1,1 @@
+add_dependencies(web_tests tarnwick-tool)
