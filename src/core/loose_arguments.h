@@ -2,6 +2,7 @@
 
 #include "platform/base/value.h"
 
+#include <chrono>
 #include <optional>
 
 // A script may leave out an optional argument or pass a value of another kind in its place; both mean the
@@ -34,6 +35,12 @@ inline QString text_or(const Any& argument, const QString& otherwise = {})
 inline bool flag_or(const Any& argument, bool otherwise = false)
 {
     return is_given(argument, Value::Kind::flag) ? argument->flag() : otherwise;
+}
+
+inline std::chrono::seconds seconds_or(const Any& argument, std::chrono::seconds otherwise)
+{
+    const auto seconds = given_integer(argument);
+    return seconds ? std::chrono::seconds(*seconds) : otherwise;
 }
 
 } // namespace tw

@@ -6,6 +6,7 @@
 #include "core/key_store.h"
 #include "core/logging.h"
 #include "core/loose_arguments.h"
+#include "core/selecting.h"
 #include "core/start_parameters.h"
 #include "core/start_up.h"
 #include "core/table_access.h"
@@ -35,7 +36,7 @@ Table required(const Table& table)
 
 Table select_table(const Table& table)
 {
-    return interpreter().selected = required(table);
+    return selecting(required(table));
 }
 
 void add_run_operations(Operations& operations)

@@ -9,16 +9,12 @@
 #include "core/loose_arguments.h"
 #include "core/machine_facts.h"
 #include "core/outside_programs.h"
+#include "core/selecting.h"
 #include "core/text_utilities.h"
 #include "core/value_utilities.h"
 
 namespace tw {
 namespace {
-
-Table selected(const Table& table)
-{
-    return interpreter().selected = table;
-}
 
 TopKey top_key(const Any& number)
 {
@@ -105,18 +101,18 @@ void add_file_operations(Operations& operations)
     });
     operations.add("copy_file_to_local_filename", copy_file_to_local_filename);
     operations.add("copy_file", [](Path source, Any target) { return copy_file(source, text_or(target)); });
-    operations.add("build_cuw_tab", [](Any file) { return selected(build_cuw_tab(text_or(file))); });
-    operations.add("build_cyw_tab", [](Any file) { return selected(build_cyw_tab(text_or(file))); });
+    operations.add("build_cuw_tab", [](Any file) { return selecting(build_cuw_tab(text_or(file))); });
+    operations.add("build_cyw_tab", [](Any file) { return selecting(build_cyw_tab(text_or(file))); });
 }
 
 void add_folder_operations(Operations& operations)
 {
-    operations.add("build_c79", [](Any file) { return selected(build_c79(text_or(file))); });
+    operations.add("build_c79", [](Any file) { return selecting(build_c79(text_or(file))); });
     operations.add("folder_to_c79_tab", [](Path folder, Any recurse, Any file) {
-        return selected(folder_to_c79_tab(folder, flag_or(recurse), text_or(file)));
+        return selecting(folder_to_c79_tab(folder, flag_or(recurse), text_or(file)));
     });
     operations.add("adir_to_c79_tab", [](Path folder, Any recurse, Any file, Any pattern) {
-        return selected(adir_to_c79_tab(folder, flag_or(recurse), text_or(file), text_or(pattern, "*.*")));
+        return selecting(adir_to_c79_tab(folder, flag_or(recurse), text_or(file), text_or(pattern, "*.*")));
     });
     operations.add("purge_dir", [](Path folder, Any sub_folders, Any remove) {
         purge_dir(folder, flag_or(sub_folders), flag_or(remove));

@@ -1,6 +1,7 @@
 #include "documents/sql_operations.h"
 
 #include "core/interpreter.h"
+#include "core/loose_arguments.h"
 #include "core/pub.h"
 #include "documents/sql_queries.h"
 #include "documents/sql_transaction.h"
@@ -14,9 +15,6 @@ struct ScriptType<Connection> {
 };
 
 namespace {
-
-/// An argument that may be left out or be of any kind.
-using Any = std::optional<Value>;
 
 int sql_connect(const QString& source)
 {
@@ -42,7 +40,7 @@ void select_if_open(const Table& cursor)
 Result<Table> query(
     const QString& text, const QString& source, const Any& handle, const std::optional<QString>& database)
 {
-    const bool has_handle = handle && handle->kind() == Value::Kind::number;
+    const bool has_handle = is_given(handle, Value::Kind::number);
     auto cursor = sql_query_string_to_view(text, source,
         has_handle ? std::optional(Connection(handle->integer())) : std::nullopt,
         database.value_or(QString()));

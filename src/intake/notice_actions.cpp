@@ -103,10 +103,12 @@ Completion import_notice()
 Completion process_import_file(const Path& package)
 {
     const ClosedDecodeTable closed;
-    if (Completion unpacked = unzip_release_file(package); !unpacked)
+    if (Completion unpacked = unzip_and_keep(package); !unpacked)
         return unpacked;
     const Completion processed = process_unzipped_release();
     if (processed) {
+        // Until now it was the only whole copy of what it brings.
+        discard_package(package);
         fqftodir(package);
         show_newest_first();
     }

@@ -96,11 +96,26 @@ bool merge(const Row& new_notice)
 
     // A row that the notice table would refuse must fail now, while no file has moved.
     Table::cursor(pub.pub_ref_tab.layout()).append(notice_values(new_notice));
+    require_own_tables(new_notice);
     std::ranges::for_each(arriving_tables(new_notice), prepare);
     if (stored)
         putkey(replacement_under_way, to_text(new_notice.record_number()));
     file_notice(new_notice);
     return true;
+}
+
+/// What is left are the tables of declined notices, which a later package must not take for its own.
+void erase_unfiled_tables(const Table& new_notices)
+{
+    erase_folder(waiting_folder());
+    if (get_table_folder().is_same_as(pub.pub_default_location))
+        return;
+    for (Row new_notice : new_notices.rows()) {
+        for (const ArrivingTable& table : arriving_tables(new_notice)) {
+            require_allowed(table);
+            erase_table(pub.pub_default_location / (table.delivered + ".dbf"));
+        }
+    }
 }
 
 } // namespace
@@ -114,8 +129,8 @@ Completion new_ref()
             if (merge(new_notice))
                 written << new_notice.text("ref_no");
         }
+        tolerate([&] { erase_unfiled_tables(new_notices); });
         new_notices.erase();
-        erase_folder(waiting_folder());
 
         if (written.isEmpty())
             return succeed("No new notice in this release.");

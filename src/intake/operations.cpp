@@ -1,6 +1,8 @@
 #include "intake/operations.h"
 
 #include "core/interpreter.h"
+#include "core/loose_arguments.h"
+#include "core/selecting.h"
 #include "intake/download_list.h"
 #include "intake/notice_actions.h"
 #include "intake/notice_merge.h"
@@ -14,26 +16,6 @@
 namespace tw {
 namespace {
 
-/// An argument that may be left out or be of any kind.
-using Any = std::optional<Value>;
-
-bool is_of_kind(const Any& argument, Value::Kind kind)
-{
-    return argument && argument->kind() == kind;
-}
-
-Table selecting(const Table& table)
-{
-    return interpreter().selected = table;
-}
-
-Result<Table> selecting(const Result<Table>& table)
-{
-    if (table.has_value())
-        selecting(*table);
-    return table;
-}
-
 void add_reply_operations(Operations& operations)
 {
     operations.add(
@@ -41,8 +23,7 @@ void add_reply_operations(Operations& operations)
     operations.add("tarnwick_query_result_to_view",
         [](const QString& reply) { return selecting(tarnwick_query_result_to_view(to_code_page(reply))); });
     operations.add("url_to_string", [](const QString& url, const Any& limit) {
-        const bool given = is_of_kind(limit, Value::Kind::number);
-        return url_to_string(url, given ? std::chrono::seconds(limit->integer()) : default_download_limit);
+        return url_to_string(url, seconds_or(limit, default_download_limit));
     });
 }
 
@@ -52,9 +33,7 @@ void add_store_operations(Operations& operations)
     operations.add("ref_tab_to_a16nam", [](const Table& notices) { return ref_tab_to_a16nam(notices); });
     operations.add("ref_tab_to_a17nam", [](const Table& notices) { return ref_tab_to_a17nam(notices); });
     operations.add("build_a16", [](const Path& file) { return selecting(build_a16(file)); });
-    operations.add("build_a17", [](const Any& file) {
-        return selecting(build_a17(is_of_kind(file, Value::Kind::text) ? file->text() : QString()));
-    });
+    operations.add("build_a17", [](const Any& file) { return selecting(build_a17(text_or(file))); });
     for (const auto& [name, build] :
         {std::pair("a16nam_to_tab", &a16nam_to_tab), {"a17nam_to_tab", &a17nam_to_tab}}) {
         operations.add(name, [build = build](const QString& table) {

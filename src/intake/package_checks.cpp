@@ -5,6 +5,7 @@
 #include "core/pub.h"
 #include "core/run.h"
 #include "core/start_parameters.h"
+#include "intake/notice_store.h"
 #include "platform/base/file_system.h"
 #include "platform/table/transaction.h"
 
@@ -55,6 +56,12 @@ bool is_reserved_folder(const QString& name)
         [&](const Path& reserved) { return folder.is_same_as(reserved); });
 }
 
+QStringList table_names(const Fields& notice)
+{
+    return {notice.text("sol_file"), notice.text("phs_file"), notice.text("mcr_file"),
+        notice.text("dst_file"), ref_tab_to_a16nam(notice), ref_tab_to_a17nam(notice)};
+}
+
 bool is_program_or_link(const Path& file)
 {
     const QFileInfo info(file.resolved());
@@ -84,6 +91,20 @@ void require_allowed(const ArrivingTable& table)
             || is_among(file, {release_control_name(), new_notice_name(), decode_table_name}))
             refuse_release_file(file);
         require_allowed(file);
+    }
+}
+
+void require_own_tables(const Fields& new_notice)
+{
+    const std::vector<ArrivingTable> arriving = arriving_tables(new_notice);
+    for (Row stored : pub.pub_ref_tab.rows()) {
+        if (stored.text("ref_no") == new_notice.text("ref_no"))
+            continue;
+        const QStringList taken = table_names(stored);
+        for (const ArrivingTable& table : arriving) {
+            if (is_among(table.filed, taken))
+                refuse_release_file(table.filed + ".dbf");
+        }
     }
 }
 

@@ -11,6 +11,8 @@ namespace tw {
 void require_allowed(const QString& name);
 /// The same for a new notice's table, which moreover must not be one that the import itself depends on.
 void require_allowed(const ArrivingTable& table);
+/// Throws when a table of the new notice has the name of another stored notice's, which it would overwrite.
+void require_own_tables(const Fields& new_notice);
 
 /// Whether the file begins like a program: an ELF, MZ or "#!" file.
 bool begins_like_a_program(const Path& file);

@@ -57,7 +57,7 @@ Completion admit(StagedPackage& staged, const Path& shown_control)
 
 } // namespace
 
-Completion unzip_release_file(const Path& package, bool comspec_ok)
+Completion unzip_and_keep(const Path& package, bool comspec_ok)
 {
     return or_failure([&] {
         const Result<QString> tool = compression_software_to_compression_software();
@@ -73,10 +73,22 @@ Completion unzip_release_file(const Path& package, bool comspec_ok)
         if (Completion admitted = admit(staged, pub.pub_default_location / release_control_name()); !admitted)
             return admitted;
         putkey("release unzipped?", "yes");
-        // A package on a disk that cannot be written is imported all the same.
-        tolerate([&] { erase_file(package); });
         return Completion(0, unpacked.text());
     });
+}
+
+void discard_package(const Path& package)
+{
+    // A package on a disk that cannot be written is imported all the same.
+    tolerate([&] { erase_file(package); });
+}
+
+Completion unzip_release_file(const Path& package, bool comspec_ok)
+{
+    const Completion unpacked = unzip_and_keep(package, comspec_ok);
+    if (unpacked)
+        discard_package(package);
+    return {unpacked.code(), unpacked.text()};
 }
 
 Completion unzip_downloaded_file(const Path& archive)

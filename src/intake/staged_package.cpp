@@ -108,6 +108,7 @@ void StagedPackage::check_new_notices()
         return;
     const bool must_wait = get_table_folder().is_same_as(pub.pub_default_location);
     for (Row notice : Table::open(file).rows()) {
+        require_own_tables(notice);
         for (const ArrivingTable& table : arriving_tables(notice)) {
             require_allowed(table);
             if (must_wait)

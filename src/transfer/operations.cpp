@@ -14,17 +14,11 @@
 namespace tw {
 namespace {
 
-std::chrono::seconds limit_of(const Any& seconds)
-{
-    const bool given = seconds && seconds->kind() == Value::Kind::number;
-    return given ? std::chrono::seconds(seconds->number().clamped_int()) : default_download_limit;
-}
-
 void add_download_operations(Operations& operations)
 {
     const auto with_limit = [](auto download) {
         return [download](const QString& url, const Path& file, const Any& seconds) {
-            return download(url, file, limit_of(seconds));
+            return download(url, file, seconds_or(seconds, default_download_limit));
         };
     };
     operations.add("http_download", with_limit(http_download));
@@ -33,7 +27,7 @@ void add_download_operations(Operations& operations)
     operations.add("http_get_urlmon", http_get_urlmon);
     operations.add(
         "tear_download", [](const QString& url, const Path& file, const Path& folder, const Any& seconds) {
-            return tear_download(url, file, folder, limit_of(seconds));
+            return tear_download(url, file, folder, seconds_or(seconds, default_download_limit));
         });
 }
 

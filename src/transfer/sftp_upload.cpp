@@ -69,12 +69,17 @@ Completion run_console(const SftpServer& server, const Errand& errand)
 
 Completion sftp_to_tarnwick_url(const Path& folder, const QString& file_name, const QString& remote_name)
 {
-    const WorkFile copy(folder / remote_name);
-    if (const Completion copied = copy_file_wait_retry(folder / file_name, copy.path(), true); !copied)
-        return copied;
+    // The file may have its remote name already, and is then no copy to be erased.
+    const Path file = folder / remote_name;
+    std::optional<WorkFile> copy;
+    if (!file.is_same_as(folder / file_name)) {
+        copy.emplace(file);
+        if (const Completion copied = copy_file_wait_retry(folder / file_name, file, true); !copied)
+            return copied;
+    }
     const ServerAccount account{
         trim(getkey("tarnwick_sftp_host")), getkey("tarnwick_sftp_login"), getkey("tarnwick_sftp_password")};
-    return upload_file({get_program_folder(), account, getkey("tarnwick_sftp_host_key")}, copy.path());
+    return upload_file({get_program_folder(), account, getkey("tarnwick_sftp_host_key")}, file);
 }
 
 Completion upload_file(const SftpServer& server, const Path& file, const QString& options)

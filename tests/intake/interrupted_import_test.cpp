@@ -110,6 +110,7 @@ TEST_P(InterruptedImport, LeavesAProgramThatStartsAndNoticesThatOpen)
         EXPECT_EQ(first_item_of("1-a"), replaced.date("ref_date") == new_date ? "NEW" : "OLD");
         EXPECT_EQ(replaced.text("our_ref"), "mine");
         EXPECT_TRUE(find_notice("2-a") ? first_item_of("2-a") == "GASKET" : killed);
+        EXPECT_TRUE(find_notice("2-a") || (folder / package_name).exists());
     }
     EXPECT_GT(step, 50);
 }

@@ -88,6 +88,7 @@ TEST_F(PackageImport, ReplacesAStoredNoticeOnlyWhenTheUserAgrees)
         dialogs.expect("Replace 1-a dated 03/09/2026 with one dated 04/01/2026?", Answer::no);
         EXPECT_THAT(import(package), completes(0, "New notice 2-a now available."));
         EXPECT_EQ(first_item_of("1-a"), "OLD");
+        EXPECT_EQ((folder / "s1-a.dbf").exists(), is_blank(QString(sub_folder)));
 
         dialogs.expect("Replace 2-a", Answer::no);
         dialogs.expect("Replace 1-a", Answer::yes);
@@ -134,12 +135,27 @@ TEST_F(PackageImport, WritesNoNoticeThatWouldNotOpen)
     EXPECT_TRUE(pub.pub_ref_tab.is_empty());
 }
 
+TEST_F(PackageImport, NoNoticeTakesTheTablesOfAnother)
+{
+    add_notice(notice_of("1-a", "OLD"));
+    EXPECT_THAT(import(Package().with_notice(notice_of("1-a", "NEW"), {{"ref_no", "2-a"}})),
+        completes(1, "Release file S1-A.DBF is not allowed."));
+    EXPECT_EQ(first_item_of("1-a"), "OLD");
+
+    // Nor within one package.
+    EXPECT_THAT(
+        import(Package().with_notice(notice_of("2-a")).with_notice(notice_of("3-a"), {{"dst_file", "D2-A"}})),
+        completes(1, "Release file D2-A.DBF is not allowed."));
+    EXPECT_FALSE(find_notice("3-a"));
+}
+
 TEST_F(PackageImport, ChecksSizesAndActsInTheOrderOfTheControlTable)
 {
     write_file(folder / "a.txt", "old");
     EXPECT_THAT(
         import(Package().with("a.txt_", "new").listing("a.txt_", 1).with("b.txt").listing("b.txt", 8)),
         completes(1, "B.TXT is 7 not 8 bytes. (202)"));
+    EXPECT_TRUE(file.exists());
     EXPECT_EQ(read_file(folder / "a.txt"), "new");
 
     EXPECT_THAT(import(Package().listing("c.txt")), completes(1, "Release file C.TXT missing. (204)"));
