@@ -44,18 +44,13 @@ private:
         resized_by_user();
     }
 
-    std::unique_ptr<Page> make(const ViewerPageFactory& factory)
-    {
-        return factory ? factory(state_) : nullptr;
-    }
-
     ViewerState state_;
     SummaryPage summary_{state_};
     DetailsPage details_{state_};
     ItemTextPage text_{state_};
     std::unique_ptr<Page> internet_ =
-        getkey("sol:browser_page_enabled") == "no" ? nullptr : make(viewer_hooks.internet_page);
-    std::unique_ptr<Page> quote_ = make(viewer_hooks.quote_page);
+        getkey("sol:browser_page_enabled") == "no" ? nullptr : viewer_hooks.internet_page(state_);
+    std::unique_ptr<Page> quote_ = viewer_hooks.quote_page(state_);
     PrintPage print_{state_};
     ExportPage export_{state_};
 };

@@ -1,0 +1,34 @@
+#include "support/locations.h"
+#include "support/program/sandbox.h"
+
+#include <QCoreApplication>
+
+namespace tw::test {
+namespace {
+
+/// The real program on a display of its own, worked from outside by roads/roads.py.
+class Road : public testing::TestWithParam<const char*> {};
+
+TEST_P(Road, LeadsToTheMaker)
+{
+    const Sandbox sandbox({"web", "ftp"});
+    const TempFolder folder;
+    ASSERT_EQ(QProcess::execute(built_program("tarnwick-setup").text(),
+                  {folder.path().text(), "--settings", sandbox.settings_file().text()}),
+        0);
+
+    // Roads run side by side, so each begins its search for a free display elsewhere.
+    const QStringList on_a_desktop{"QT_QPA_PLATFORM=xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1", "xvfb-run",
+        "-n", QString::number(100 + QCoreApplication::applicationPid() % 900), "-a", "-s",
+        "-noreset -screen 0 1366x768x24", "dbus-run-session", "--"};
+    const QStringList road{"/usr/bin/python3", "-B", (source_folder() / "tests/app/roads/roads.py").text(),
+        GetParam(), built_program("tarnwick").text(), folder.path().text(),
+        (sandbox.folder() / "received/ftp").text()};
+    EXPECT_EQ(QProcess::execute("env", on_a_desktop + road), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, Road, testing::Values("solicitation", "award"),
+    [](const auto& test) { return std::string(test.param); });
+
+} // namespace
+} // namespace tw::test
