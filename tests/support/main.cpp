@@ -9,9 +9,10 @@ extern "C" const char* __lsan_default_suppressions()
 }
 
 // GCC 12's leak checker misjudges the thread-local storage of libraries loaded at run time, and crashes.
+// The web engine deletes one of its own objects through the wrong type.
 extern "C" const char* __asan_default_options()
 {
-    return "intercept_tls_get_addr=0";
+    return "intercept_tls_get_addr=0:new_delete_type_mismatch=0";
 }
 
 int main(int argc, char** argv)
