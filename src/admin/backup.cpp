@@ -95,6 +95,9 @@ Completion write_archive(const Path& compressor, const Path& archive, const Back
     file_system().open(draft, OpenMode::update)->sync();
     file_system().rename(draft, archive);
     file_system().sync_folder(archive.folder());
+    // What has been saved is worth keeping, but must not pass for the whole set.
+    if (const auto item = selection.item_out_of_reach())
+        return cannot_compress(*item, archive);
     return succeed("%1 Tarnwick3 file sets backed up to %2", std::ssize(items) + 1, archive);
 }
 

@@ -15,6 +15,7 @@ Result<QString> bkuscp_to_bkuscp(const QString& scope);
 
 /// Closes all stored data and writes a new archive, whose full name it returns. The archive gets that name,
 /// and older ones are erased, only after it has been read back whole; a failure leaves nothing of it.
+/// Tables outside the program folder fail the backup too, but then the archive of all the rest is kept.
 Result<Path> twx_backup_function(int generations, const QString& scope);
 
 /// Runs the compressor once, for a file or a pattern.

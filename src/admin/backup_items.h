@@ -24,6 +24,9 @@ public:
     /// Needs every table closed, since one may write its index only then.
     std::vector<BackupItem> items() const;
 
+    /// A part of the set that the settings put outside the program folder, where no restore could place it.
+    std::optional<Path> item_out_of_reach() const;
+
 private:
     void add_items_of(const Path& folder, std::vector<BackupItem>& items) const;
     bool takes_file(const Path& file) const;
@@ -31,6 +34,7 @@ private:
 
     bool is_complete_;
     Path table_folder_;
+    Path notice_table_;
     /// The key store and the notice table, by their paths below the program folder, without extensions.
     QStringList named_tables_;
 };

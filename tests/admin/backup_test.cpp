@@ -14,6 +14,7 @@
 #include "support/program/sample_notices.h"
 #include "transfer/compression.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace tw::test {
@@ -187,6 +188,36 @@ TEST_F(Backups, FollowTheScopeAndTheSettingsThatNameTables)
     ASSERT_TRUE(QFile::link((folder / "mine").text(), (folder / "linked").text()));
     putkey("table sub_directory", "linked");
     EXPECT_THAT(files_in(back_up()), Contains("linked/a.dbf"));
+}
+
+TEST_F(Backups, TakeTablesThatAreReachedThroughLinks)
+{
+    write_file(tools / "a.dbf", "linked table");
+    ASSERT_TRUE(QFile::link((tools / "a.dbf").text(), (folder / "database/a.dbf").text()));
+    ASSERT_TRUE(QFile::link(tools.path().text(), (folder / "linked").text()));
+    notices(tools / "bids.dbf").close();
+    putkey("active notice filename", "linked/bids.dbf");
+    EXPECT_THAT(files_in(back_up()), IsSupersetOf({"database/a.dbf", "linked/bids.dbf", "linked/bids.cdx"}));
+}
+
+TEST_F(Backups, SayWhichTablesLieOutsideTheProgramFolderAndEraseNothing)
+{
+    const Path whole = back_up();
+    const auto from_here = [&](const Path& path) {
+        return QDir(folder.path().text()).relativeFilePath(path.text());
+    };
+
+    putkey("table sub_directory", from_here(tools.path()));
+    EXPECT_THAT(try_backup(1).text(), contains("*.* to "));
+    EXPECT_THAT(backup_folder(), ElementsAre(whole.name(), testing::_));
+    EXPECT_TRUE(try_backup(0, "partial"));
+
+    notices(tools / "bids.dbf").close();
+    putkey("active notice filename", from_here(tools / "bids.dbf"));
+    const Result<Path> partial = try_backup(1, "partial");
+    EXPECT_FALSE(partial);
+    EXPECT_THAT(partial.text(), contains("bids.dbf to "));
+    EXPECT_TRUE(whole.exists());
 }
 
 TEST_F(Backups, KeepTheNewestGenerationsAndNeverReuseAName)
