@@ -131,10 +131,10 @@ Values saved_prices(const QuoteDraft& quote)
 {
     if (quote.quote_via_form == PricingRoute::bd6)
         return quote.special.values();
+    if (quote.keeps_special_pricing)
+        return {};
     Values values = quote.idpo_flag() ? quote.idpo.values() : quote.prices.values();
-    if (!quote.keeps_special_pricing)
-        values.set({{"bd9tab_bcy", ""}, {"bdatab_bcy", ""}});
-    return values;
+    return values.set({{"bd9tab_bcy", ""}, {"bdatab_bcy", ""}});
 }
 
 } // namespace
@@ -155,6 +155,9 @@ QuoteDraft::QuoteDraft(QuoteWork& given) : work(with_extension(given)), special(
     prices.load(row, main_status(*this).startsWith("Quoted"));
     prices.fat_waiver = fat_quantity != 0 && row.number("up3_qtb").is_zero();
     keeps_special_pricing = !idpo_flag() && !(text("bd9tab_bcy") + text("bdatab_bcy")).isEmpty();
+    // An empty box would have to be filled in, and that would cost the special prices.
+    if (keeps_special_pricing && prices.front().delivery.isEmpty())
+        prices.front().delivery = "0";
 }
 
 void QuoteDraft::save()

@@ -286,6 +286,31 @@ TEST_F(QuoteWizard, SpecialPricesAreKeptUntilAPricePageIsUsed)
     EXPECT_THAT(saved().text("gennte_qtb"), contains("<bd9_tab></bd9_tab><bda_tab></bda_tab>"));
 }
 
+TEST_F(QuoteWizard, SpecialPricesThatTheFirstPageCannotShowSurviveAnotherEdit)
+{
+    const auto without_first_article = [&] {
+        QuoteWork work = with_contract_lines();
+        work.qb2_tab.set("fatqty_qb2", 0);
+        return work;
+    };
+    EXPECT_TRUE(in_wizard(without_first_article(), [&] {
+        user.click("Special");
+        for (const int line : {0, 1, 2})
+            user.type_in_cell(line, "CLINs/Unit Price", "7");
+        user.type_in_cell(0, "CLINs/DARO#2", "0");
+        finish_and_save("Add Quote");
+    }));
+    ASSERT_EQ(columns(saved(), "aro1_qtb qty3_qtb up3_qtb"), "0|0|7");
+
+    const Values before = saved().values();
+    EXPECT_TRUE(in_wizard(without_first_article(), [&] {
+        user.click("Next");
+        user.type("Your Quote Reference", "Q-2");
+        finish_and_save("Update Quote");
+    }));
+    EXPECT_THAT(differences(before, saved()), ElementsAre("qrefno_qtb"));
+}
+
 TEST_F(QuoteWizard, ADownloadedItemIsQuotedOnTheBidBoardsTerms)
 {
     Sandbox sandbox({"web"});
