@@ -1,5 +1,6 @@
 #include "platform/browser/web_view.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFileInfo>
 #include <QNetworkCookie>
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <QWebEngineCookieStore>
 #include <QWebEngineDownloadRequest>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -20,6 +22,8 @@ namespace tw {
 namespace {
 
 constexpr std::chrono::seconds answer_limit{20};
+/// The engine's code for a load that was stopped, or turned out to be a download.
+constexpr int load_aborted = -3;
 
 /// Off the record. The engine cannot be asked for its cookies, so a jar follows them as they come and go.
 class Profile final : public QWebEngineProfile {
@@ -36,6 +40,8 @@ private:
     Profile() : QWebEngineProfile(qApp)
     {
         settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true); // It shows PDF with one.
+        // Its own error pages quote the whole address, password included.
+        settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         connect(cookieStore(), &QWebEngineCookieStore::cookieAdded, &jar, &QNetworkCookieJar::insertCookie);
         connect(cookieStore(), &QWebEngineCookieStore::cookieRemoved, &jar, &QNetworkCookieJar::deleteCookie);
     }
@@ -80,6 +86,8 @@ Answer await(const Request& request)
             waiting->quit();
     });
     QTimer::singleShot(answer_limit, &loop, &QEventLoop::quit);
+    // Entered from a posted event, the loop would sleep through the engine's work that is queued behind it.
+    QAbstractEventDispatcher::instance()->wakeUp();
     if (!*answer)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     return answer->value_or(Answer());
@@ -93,9 +101,11 @@ public:
         view_.setContextMenuPolicy(Qt::NoContextMenu);
         QObject::connect(&page_, &QWebEnginePage::loadFinished, &view_, [this](bool succeeded) {
             // Later, since the listener may wait for the engine that is calling.
-            if (succeeded)
+            if (succeeded && page_.url().scheme() != "data")
                 QTimer::singleShot(0, &view_, [this, loaded = page_.url()] { listener_.loaded(loaded); });
         });
+        QObject::connect(&page_, &QWebEnginePage::loadingChanged, &view_,
+            [this](const QWebEngineLoadingInfo& load) { explain_failure(load); });
         QObject::connect(&page_, &QWebEnginePage::newWindowRequested, &view_,
             [this](const QWebEngineNewWindowRequest& request) {
                 if (request.isUserInitiated() && request.requestedUrl().scheme().startsWith("http"))
@@ -132,6 +142,19 @@ public:
     }
 
 private:
+    /// Where the server sent no page of its own. The explanation's address is a "data" one.
+    void explain_failure(const QWebEngineLoadingInfo& load)
+    {
+        const bool has_no_page = load.status() == QWebEngineLoadingInfo::LoadFailedStatus
+            && load.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain
+            && load.errorCode() != load_aborted;
+        if (!has_no_page || page_.isLoading())
+            return;
+        page_.setHtml(QString("<body style='font-family: sans-serif; margin: 2em'>"
+                              "<h3>The page from %1 could not be loaded.</h3>%2")
+                          .arg(load.url().host().toHtmlEscaped(), load.errorString().toHtmlEscaped()));
+    }
+
     void offer(QWebEngineDownloadRequest& request)
     {
         if (request.page() != &page_)
