@@ -38,6 +38,13 @@ bool is_web_address(const QString& address)
     return scheme == "http" || scheme == "https";
 }
 
+/// A notice may lack the column, or give a time of day with it.
+QDate issue_date(const Fields& item)
+{
+    const Value issued = item.optional("isudte_a12");
+    return issued.kind() == Value::Kind::date || issued.kind() == Value::Kind::time ? issued.date() : QDate();
+}
+
 } // namespace
 
 AgencyVisit::AgencyVisit(Browser& browser, std::function<void(const QString&)> search_abi)
@@ -51,15 +58,14 @@ Completion AgencyVisit::open(const Fields& item, WebOption option)
     agency_ = agency.startsWith("DISC") ? "DSCP" : agency;
     nsn_ = trim(text_of(item, "nsn"));
     sol_no_ = trim(text_of(item, "solicit_id"));
-    shows_local_page_ = has_acted_ = false;
+    shows_local_page_ = false;
+    steps_taken_.clear();
     // What an earlier request left waiting must not carry this one off.
     internet_page_url_ = pdmi_url_form_ = dscr_tdp_url_ = QString();
 
     browser_.set_silent(option == WebOption::drawings);
-    if (option == WebOption::drawings) {
-        const Value issued = item.optional("isudte_a12");
-        return open_drawings(issued.kind() == Value::Kind::date ? issued.date() : QDate());
-    }
+    if (option == WebOption::drawings)
+        return open_drawings(issue_date(item));
     if (option == WebOption::rfq)
         open_rfq(trim(text_of(item, "homurl_a12")));
     else
@@ -163,13 +169,14 @@ void AgencyVisit::document_complete(const QString& address)
         }
     } else if (is_warning_page(address)) {
         std::ignore = accept_dla_consent(browser_);
-    } else if (is_page(address, rfq_search_url()) && may_act()) {
+    } else if (is_page(address, rfq_search_url()) && may_take(Step::rfq_search)) {
         std::ignore = dla_form_rfq_sol_no_query(browser_, dashless(sol_no_).left(13));
-    } else if (is_page(address, award_search_url()) && may_act()) {
+    } else if (is_page(address, award_search_url()) && may_take(Step::award_search)) {
         std::ignore = dla_form_award_nsn_query(browser_, dashless(nsn_));
     } else if (is_on_site(address, Site::abi)) {
         continue_abi_search();
-    } else if (coid_form_.isEmpty() && is_on_site(address, Site::tdmd, "tdmd/") && may_act()) {
+    } else if (coid_form_.isEmpty() && is_on_site(address, Site::tdmd, "tdmd/")
+        && may_take(Step::tdmd_call)) {
         browser_.navigate(home_url(Site::tdmd) + "tdmd/tdmd_call_sol.asp");
     } else if (!coid_form_.isEmpty() && !dscr_tdp_url_.isEmpty()) {
         browser_.navigate(std::exchange(dscr_tdp_url_, {}) + coid_form_);
@@ -189,9 +196,9 @@ void AgencyVisit::continue_abi_search()
 }
 
 /// Once for each request, since a search that posts back, or a refused login, loads the same page again.
-bool AgencyVisit::may_act()
+bool AgencyVisit::may_take(Step step)
 {
-    return !std::exchange(has_acted_, true);
+    return steps_taken_.insert(step).second;
 }
 
 } // namespace tw

@@ -4,6 +4,8 @@
 #include "platform/browser/browser.h"
 #include "platform/table/table.h"
 
+#include <set>
+
 namespace tw {
 
 /// Numbered like the options of the Internet page.
@@ -27,6 +29,7 @@ public:
 
 private:
     enum class AbiSearch { not_started, started, completed };
+    enum class Step { rfq_search, award_search, tdmd_call };
 
     void open_rfq(const QString& home_address);
     Completion open_drawings(QDate issued);
@@ -35,7 +38,7 @@ private:
     void open_local_page(const QString& name);
     QString abi_drawings_url() const;
     void continue_abi_search();
-    bool may_act();
+    bool may_take(Step step);
 
     Browser& browser_;
     std::function<void(const QString&)> search_abi_;
@@ -43,7 +46,7 @@ private:
     // The item of the latest request.
     QString agency_, nsn_, sol_no_;
     bool shows_local_page_ = false;
-    bool has_acted_ = false;
+    std::set<Step> steps_taken_;
 
     QString internet_page_url_;
     AbiSearch abi_navigate_status_ = AbiSearch::not_started;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int folder_key_length = 20;
 constexpr int material_length = 9;
+constexpr std::chrono::seconds folder_page_limit{60};
 
 } // namespace
 
@@ -31,6 +32,7 @@ Result<QString> sol_no_to_pdmi_doc_list_url(const QString& sol_no, const QByteAr
     QByteArray page;
     const Exchange exchange{.url = with_pdmi_login(url),
         .cookies = cookies,
+        .limit = folder_page_limit,
         .receive = [&](QByteArrayView piece) { page += piece; }};
     if (!tolerate([&] { ServerConnection().perform(exchange); }))
         return fail("Unable to download Web page-%1", shown_url(url));

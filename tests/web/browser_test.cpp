@@ -95,6 +95,8 @@ TEST_F(Internet, APageIsPrintedAndFollowsTheCurrentItem)
 
             user.click("next");
             expect_once("services", "N0010426Q0002");
+            // This page's filter is its own, and does not hold up the other's step.
+            user.click("selected");
             user.click("solicitation text");
             user.click("prior");
             user.click("Internet");
@@ -140,9 +142,24 @@ TEST_F(Internet, RefusedLoginsAndStalledSitesLeaveAScreenThatWorks)
     });
 }
 
+TEST_F(Internet, TheErrorPageOfALoginKeepsNoPassword)
+{
+    Browser browser;
+    browser.navigate("http://me:s3cret@127.0.0.1:1/validateMe.asp?UserID=a&PasswordT=s3cret");
+    QString page;
+    ASSERT_TRUE(comes_true([&] {
+        return (page = outerhtml_to_string(browser).value_or({}))
+            .contains("from 127.0.0.1 could not be loaded");
+    }));
+    EXPECT_FALSE(page.contains("PasswordT")) << "The screen and the printer would show its value.";
+}
+
 TEST_F(Internet, ThereIsNoConsentWhenTheBidBoardNeverAnswers)
 {
-    EXPECT_THAT(set_dla_consent_flag(), completes(0, "DLA Web connection consent given."));
+    EXPECT_THAT(set_dla_consent_flag(false, 10s), completes(0, "DLA Web connection consent given."));
+    // It came from the home page at the first try, and not from a reload or the time-out.
+    expect_once("bid_board", "GET /dodwarning.aspx");
+    expect_once("bid_board", "GET /default.aspx");
     EXPECT_THAT(set_dla_consent_flag().text(), contains("DLA consent established "));
     sandbox.stop();
     EXPECT_THAT(set_dla_consent_flag(true, 100ms).text(), contains("Can't connect to 'http://127.0.0.1:"));

@@ -85,6 +85,7 @@ private:
     {
         set(CURLOPT_URL, wire_form(exchange_.url).constData());
         set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_TIMEOUT, static_cast<long>(exchange_.limit.count()));
         set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(silence_limit().count()));
         set(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(silence_limit().count()));
         if (const QString host = QUrl(exchange_.url).host(); host == "localhost" || host == "127.0.0.1")

@@ -16,6 +16,8 @@ struct Exchange {
     QString password;
     /// HTTP: each "name=value". They go to the address's host alone.
     QByteArrayList cookies;
+    /// How long it may take in all. With 0, only silence ends it.
+    std::chrono::seconds limit{0};
 
     /// Takes what arrives, piece by piece; without it nothing is asked for.
     std::function<void(QByteArrayView)> receive;

@@ -4,14 +4,14 @@
 
 namespace tw {
 
-ItemStepper::ItemStepper(Page& page, ViewerState& viewer, std::function<void(bool)> stepped)
+ItemStepper::ItemStepper(Page& page, ViewerState& viewer, std::function<void(bool)> stepped, Filter filter)
     : page_(page),
       viewer_(viewer),
       stepped_(std::move(stepped)),
-      filter_(
-          options("step through", {"all items", "selected", "not selected"}, variable(viewer.sol_vcr_option))
-              .across()
-              .live())
+      option_(filter == Filter::own ? own_option_ : viewer.sol_vcr_option),
+      filter_(options("step through", {"all items", "selected", "not selected"}, variable(option_))
+                  .across()
+                  .live())
 {
 }
 
@@ -24,7 +24,8 @@ void ItemStepper::refresh_sol_vcr()
 
 void ItemStepper::step_sol_vcr(int step)
 {
-    const auto filter = static_cast<StepFilter>(viewer_.sol_vcr_option);
+    viewer_.sol_vcr_option = option_;
+    const auto filter = static_cast<StepFilter>(option_);
     const bool found = step_to_item(viewer_.tables.items, filter, step);
     found ? page_.clear_status() : page_.show_status(notice_code, no_more_items(filter));
     stepped_(found);

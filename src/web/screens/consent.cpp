@@ -45,9 +45,10 @@ private:
     void document_complete(const QString& address)
     {
         const bool is_bid_board = is_on_site(address, Site::dibbs);
-        has_answered_ = has_answered_ || is_bid_board;
+        const bool is_warning = is_warning_page(address);
+        has_answered_ = has_answered_ || is_bid_board || is_warning;
         // The warning page comes first, since its own address names the home page.
-        if (is_warning_page(address))
+        if (is_warning)
             std::ignore = accept_dla_consent(browser_);
         else if (is_bid_board && address.contains("default.aspx", Qt::CaseInsensitive))
             close(0);

@@ -11,10 +11,9 @@
 namespace tw {
 
 InternetPage::InternetPage(ViewerState& viewer)
-    : ViewerPage("Internet", viewer), stepper_(*this, viewer, [this](bool found) {
-          if (found)
-              refresh_browser_page();
-      })
+    : ViewerPage("Internet", viewer),
+      stepper_(
+          *this, viewer, [this](bool found) { stepped(found); }, ItemStepper::Filter::own)
 {
     const Button save =
         button("Save", [this] { request("Save", [this] { browser_.save_as(pub.pub_desktop); }); });
@@ -42,6 +41,12 @@ void InternetPage::activated()
     if (has_item() && browser_item_no_ == items().integer("item_no"))
         visit_.reload_pdf();
     else
+        refresh_browser_page();
+}
+
+void InternetPage::stepped(bool found)
+{
+    if (found)
         refresh_browser_page();
 }
 

@@ -13,6 +13,7 @@ public:
 private:
     void activated() override;
 
+    void stepped(bool found);
     void refresh_browser_page();
     void search_abi(const QString& sol_no);
     void print_page();
