@@ -145,6 +145,11 @@ TEST_F(Internet, RefusedLoginsAndStalledSitesLeaveAScreenThatWorks)
 TEST_F(Internet, TheErrorPageOfALoginKeepsNoPassword)
 {
     Browser browser;
+    int loads = 0;
+    browser.on_document_complete = [&](const QString&) { ++loads; };
+    browser.navigate(sandbox.setting("dibbs_home_url") + "dodwarning.aspx");
+    ASSERT_TRUE(comes_true([&] { return loads == 1; }));
+
     browser.navigate("http://me:s3cret@127.0.0.1:1/validateMe.asp?UserID=a&PasswordT=s3cret");
     QString page;
     ASSERT_TRUE(comes_true([&] {
@@ -152,6 +157,8 @@ TEST_F(Internet, TheErrorPageOfALoginKeepsNoPassword)
             .contains("from 127.0.0.1 could not be loaded");
     }));
     EXPECT_FALSE(page.contains("PasswordT")) << "The screen and the printer would show its value.";
+    QTest::qWait(300);
+    EXPECT_EQ(loads, 1);
 }
 
 TEST_F(Internet, ThereIsNoConsentWhenTheBidBoardNeverAnswers)
