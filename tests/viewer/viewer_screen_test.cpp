@@ -49,6 +49,7 @@ TEST_F(Viewer, ShowsEveryPageOfASampleNotice)
         EXPECT_EQ(user.text("item no"), "3");
         for (const char* page : {"packaging", "destinations", "part numbers", "procurement history"}) {
             user.click(page);
+            EXPECT_EQ(user.focused(), "item no");
             user.look(fmt("viewer-%1", page));
         }
         user.click("solicitation text");

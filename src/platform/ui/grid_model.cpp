@@ -2,7 +2,19 @@
 
 #include "platform/base/error.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 namespace tw::ui {
+namespace {
+
+QColor readable_red()
+{
+    const bool is_dark = QGuiApplication::palette().color(QPalette::Base).lightness() < 128;
+    return is_dark ? QColor(255, 125, 125) : QColor(Qt::red);
+}
+
+} // namespace
 
 bool holds_numbers(const Column& column)
 {
@@ -108,7 +120,7 @@ QVariant GridModel::cell_data(const Row& row, int column, int role) const
         return colour.isValid() ? QVariant(colour) : QVariant();
     }
     if (role == Qt::ForegroundRole)
-        return columns[column].is_red && columns[column].is_red(row) ? QVariant(QColor(Qt::red)) : QVariant();
+        return columns[column].is_red && columns[column].is_red(row) ? QVariant(readable_red()) : QVariant();
     const Value shown = value(row, column);
     if (role == Qt::DisplayRole)
         return text(shown, column);

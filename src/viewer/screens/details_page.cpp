@@ -10,6 +10,10 @@ DetailsPage::DetailsPage(ViewerState& viewer)
       destinations_("destinations", viewer, destinations_source(viewer.tables)),
       part_numbers_("part numbers", viewer, part_numbers_source(viewer.tables))
 {
+    for (DetailsSubPage* page :
+        std::array<DetailsSubPage*, 4>{&history_, &packaging_, &destinations_, &part_numbers_})
+        page->on_activated = [this] { item_no_.focus(); };
+
     const Binding buyer = computed([this] {
         return has_item() ? text_of(items(), "buyer_code") + '-' + text_of(items(), "buyer_name") : QString();
     });

@@ -11,8 +11,15 @@ public:
 
     virtual void show_item() = 0;
 
+    /// Runs when the sub-page has become the active one.
+    Handler on_activated;
+
 private:
-    void activated() override { show_item(); }
+    void activated() override
+    {
+        show_item();
+        on_activated();
+    }
 };
 
 /// The current item's rows in one of the notice's other tables.
