@@ -1,5 +1,6 @@
 #include "quotes/quote_store.h"
 
+#include "core/completion.h"
 #include "core/pub.h"
 #include "platform/base/clock.h"
 #include "platform/base/text.h"
@@ -143,8 +144,9 @@ void purge_quote_file(int idnqta)
     file->mark_deleted();
     transaction.commit();
 
-    pub.pub_qtb_tab.pack();
-    pub.pub_qta_tab.pack();
+    // Packing only frees room, and a full disk must not turn the stored purge into a failure.
+    tolerate([] { pub.pub_qtb_tab.pack(); });
+    tolerate([] { pub.pub_qta_tab.pack(); });
 }
 
 } // namespace tw

@@ -46,7 +46,8 @@ void convert_oldest_lines(Table& lines)
     const QString idpo_mark = "IDPO OK";
     Transaction transaction;
     for (Row line : lines.rows()) {
-        if (!line.text("idpo_qtb").isEmpty())
+        // A line of the oldest layout has none of the added columns filled.
+        if (!line.text("idpo_qtb").isEmpty() || !line.text("qrefno_qtb").isEmpty())
             continue;
         QString notes = trim(line.text("gennte_qtb"));
         const bool idpo_ok = notes.startsWith(idpo_mark);
