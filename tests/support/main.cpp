@@ -9,10 +9,11 @@ extern "C" const char* __lsan_default_suppressions()
 }
 
 // GCC 12's leak checker misjudges the thread-local storage of libraries loaded at run time, and crashes.
-// The web engine deletes one of its own objects through the wrong type.
+// The web engine deletes one of its own objects through the wrong type. Tests that fork slow down with
+// the amount of freed memory that is held back.
 extern "C" const char* __asan_default_options()
 {
-    return "intercept_tls_get_addr=0:new_delete_type_mismatch=0";
+    return "intercept_tls_get_addr=0:new_delete_type_mismatch=0:quarantine_size_mb=32:malloc_context_size=12";
 }
 
 int main(int argc, char** argv)
