@@ -131,7 +131,7 @@ protected:
         const Path console = folder / "other/winscp.com";
         file_system().make_folder(console.folder());
         write_file(console, fmt("#!/bin/sh\nprintf '%1' >\"${2#/log=}\"\n", log).toUtf8());
-        QFile::setPermissions(console.resolved(), QFile::ReadOwner | QFile::ExeOwner);
+        QFile::setPermissions(console.resolved(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return upload_file({console.folder().text(), {"host"}}, "/a").text();
     }
 };
