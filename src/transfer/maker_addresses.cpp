@@ -41,12 +41,12 @@ bool is_retired_home(const QString& home)
         || (!server.isEmpty() && home.contains(server));
 }
 
-QString escaped(const QString& value)
+} // namespace
+
+QString url_escaped(const QString& value)
 {
     return QString::fromLatin1(to_code_page(value).toPercentEncoding());
 }
-
-} // namespace
 
 QString maker_address(MakerAddress address)
 {
@@ -88,10 +88,10 @@ QString set_tarnwick_home_url()
 
 QString QueryParms::request(const QString& script, const Keys& keys) const
 {
-    QString url =
-        fmt("%1Queries/%2.asp?lgn=%3&lgp=%4", address, script, escaped(login), rfc2396_translation(password));
+    QString url = fmt(
+        "%1Queries/%2.asp?lgn=%3&lgp=%4", address, script, url_escaped(login), rfc2396_translation(password));
     for (const auto& [key, value] : keys)
-        url += fmt("&%1=%2", key, escaped(value));
+        url += fmt("&%1=%2", key, url_escaped(value));
     return url;
 }
 

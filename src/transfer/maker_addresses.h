@@ -50,4 +50,7 @@ struct QueryParms {
 
 QueryParms get_tarnwick_query_parms();
 
+/// Percent-encodes a value for an address, by its Windows-1252 codes.
+QString url_escaped(const QString& value);
+
 } // namespace tw

@@ -2,7 +2,6 @@
 
 #include "core/key_store.h"
 #include "core/text_utilities.h"
-#include "platform/base/code_page.h"
 #include "viewer/solicitation_numbers.h"
 
 #include <QUrl>
@@ -87,11 +86,6 @@ QString get_progate_home_url(const QString& access_type)
 QString dashless(const QString& number)
 {
     return trim(number).remove('-');
-}
-
-QString url_escaped(const QString& value)
-{
-    return QString::fromLatin1(to_code_page(value).toPercentEncoding());
 }
 
 QString sol_no_to_dibbs_tdp_url(const QString& sol_no_dashless)

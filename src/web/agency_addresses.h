@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/completion.h"
+#include "transfer/maker_addresses.h"
 
 // The agencies' sites, and the addresses of their pages. Whatever is put into an address is escaped.
 namespace tw {
@@ -33,7 +34,6 @@ QString get_progate_home_url(const QString& access_type);
 
 /// Without outer blanks and hyphens.
 QString dashless(const QString& number);
-QString url_escaped(const QString& value);
 
 QString sol_no_to_dibbs_tdp_url(const QString& sol_no_dashless);
 Result<QString> sol_no_to_rfq_url(const QString& sol_no);

@@ -3,6 +3,7 @@
 #include "support/program/sandbox.h"
 
 #include <QImage>
+#include <QtTest/qtest.h>
 
 namespace tw::test {
 namespace {
@@ -111,6 +112,16 @@ TEST_F(Diagnostics, OffersToolsToDevelopers)
         user.click("View");
         EXPECT_EQ(user.status(), fmt("View '%1' via Spicer started.", drawing));
         user.look("diagnostics-tools");
+
+        user.choose("Viewer", "Browser");
+        user.click("View");
+        EXPECT_EQ(user.status(), fmt("View '%1' via Browser started.", drawing));
+        const auto shows_drawing = [&] {
+            const QImage shown = user.screen().widget().grab().toImage();
+            return shown.pixelColor(shown.rect().center()) == Qt::darkCyan;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(shows_drawing, 60'000));
+        user.look("diagnostics-browser");
     });
 }
 
