@@ -2,6 +2,7 @@
 #include "support/user.h"
 
 #include <QAbstractButton>
+#include <QRadioButton>
 #include <QTabBar>
 
 namespace tw::test {
@@ -56,6 +57,56 @@ void collect_faults(const QWidget& container, QStringList& faults)
     }
 }
 
+bool takes_tab(const QWidget& widget, const QWidget& screen)
+{
+    return screen.isAncestorOf(&widget) && widget.isVisible() && widget.isEnabled()
+        && (widget.focusPolicy() & Qt::TabFocus) && !widget.focusProxy() && !widget.inherits("QLabel")
+        && ui::kind_of(widget) != ui::Kind::none;
+}
+
+/// Whether Tab keeps to the reading order: a second column may begin above, to the right of the first, but
+/// a Tab to a control wholly above the one before, and not wholly to its right, goes back. The Tab from the
+/// last control round to the first is the one turn allowed.
+void collect_tab_faults(const QWidget& screen, QStringList& faults)
+{
+    std::vector<QWidget*> order;
+    QList<QWidget*> all = screen.findChildren<QWidget*>();
+    all.removeIf([&](const QWidget* widget) { return !takes_tab(*widget, screen); });
+    if (all.size() < 2)
+        return;
+    QWidget* start = all.front();
+    int links = 0;
+    for (QWidget* at = start->nextInFocusChain(); at != start && ++links < 100'000;
+         at = at->nextInFocusChain()) {
+        if (takes_tab(*at, screen))
+            order.push_back(at);
+    }
+    order.insert(order.begin(), start);
+    // A box that only shows may be passed over, and so may an option that the arrow keys reach from the
+    // chosen one; whatever else acts must be reachable.
+    for (const QWidget* widget : screen.findChildren<QWidget*>()) {
+        const auto* option = qobject_cast<const QRadioButton*>(widget);
+        const bool acts = (widget->inherits("QAbstractButton") || widget->inherits("QComboBox")
+                              || widget->inherits("QAbstractItemView"))
+            && !widget->testAttribute(Qt::WA_TransparentForMouseEvents) && !(option && !option->isChecked());
+        if (acts && ui::kind_of(*widget) != ui::Kind::none && widget->isVisible() && widget->isEnabled()
+            && std::ranges::find(order, widget) == order.end())
+            faults << name_of(*widget) + " cannot be reached with Tab";
+    }
+    const auto place = [&](const QWidget* widget) {
+        return QRect(widget->mapTo(&screen, QPoint()), widget->size());
+    };
+    QStringList turns;
+    for (std::size_t at = 0; at < order.size(); ++at) {
+        const QRect from = place(order[at]);
+        const QRect to = place(order[(at + 1) % order.size()]);
+        if (to.bottom() < from.top() && to.left() < from.right())
+            turns << name_of(*order[at]) + " to " + name_of(*order[(at + 1) % order.size()]);
+    }
+    if (turns.size() > 1)
+        faults << "Tab goes back up " + turns.join("; ");
+}
+
 } // namespace
 
 QStringList visual_faults(const ui::Screen& screen)
@@ -65,6 +116,7 @@ QStringList visual_faults(const ui::Screen& screen)
     if (screen.size().boundedTo(room) != screen.size())
         faults << "The screen is larger than the main window";
     collect_faults(screen.widget(), faults);
+    collect_tab_faults(screen.widget(), faults);
     return faults;
 }
 

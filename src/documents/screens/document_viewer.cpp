@@ -2,6 +2,7 @@
 
 #include "core/file_utilities.h"
 #include "platform/system/components.h"
+#include "platform/ui/members.h"
 
 namespace tw {
 
@@ -16,6 +17,7 @@ Result<ImageView*> add_spicer_viewer_to_page(const ui::Control& placeholder)
     viewer->setGeometry(ui::design_geometry(place));
     ui::note_design(*viewer);
     viewer->setGeometry(place.geometry());
+    ui::take_tab_stop(*viewer, place);
     viewer->show();
     return {viewer, started("add_spicer_viewer_to_page")};
 }

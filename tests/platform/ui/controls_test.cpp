@@ -138,6 +138,22 @@ TEST(Controls, TabGoesRoundInReadingOrder)
     });
 }
 
+TEST(Controls, ALookFindsATabOrderAgainstTheReadingAndAButtonOutOfReach)
+{
+    User user;
+    PlainScreen screen(Stack{Form{text_box("A"), text_box("B")}, check_box("C"), button("Go", [] {})});
+    user.visit(screen, [&] {
+        EXPECT_THAT(visual_faults(screen), testing::IsEmpty());
+        QWidget::setTabOrder(user.find("C"), user.find("B"));
+        QWidget::setTabOrder(user.find("B"), user.find("A"));
+        user.find("Go")->setFocusPolicy(Qt::NoFocus);
+        const QStringList faults = visual_faults(screen);
+        ASSERT_EQ(faults.size(), 2) << faults.join('\n').toStdString();
+        EXPECT_EQ(faults[0], "\"Go\" (QPushButton) cannot be reached with Tab");
+        EXPECT_TRUE(faults[1].startsWith("Tab goes back up")) << faults[1].toStdString();
+    });
+}
+
 TEST(Screens, AChangedPageIsLeftOnlyThroughSaveOrUndo)
 {
     User user;
