@@ -3,6 +3,7 @@
 #include "core/run.h"
 #include "core/shutdown.h"
 #include "intake/screens/notice_list_screen.h"
+#include "intake/screens/service_screen.h"
 #include "platform/base/files.h"
 #include "support/fatal_file_system.h"
 #include "support/program/contract_totals.h"
@@ -27,6 +28,7 @@ struct Installation {
     const char* name;
     bool is_full;
     bool servers_are_up;
+    bool has_service_screen = false;
 };
 
 int from_environment(const char* name, int otherwise)
@@ -46,9 +48,16 @@ protected:
         }
         if (!GetParam().servers_are_up)
             sandbox.stop();
+        if (GetParam().has_service_screen) {
+            const Path parameters = folder / "Trn2strt.txt";
+            write_file(parameters, read_file(parameters) + "\r\n03pub_main_form = 'service_sol'\r\n");
+            EXPECT_TRUE(restart());
+            install_menu_bar("sclient");
+        }
     }
 
-    /// Starts the program again whenever the user has ended it. Returns the titles of the screens visited.
+    /// Starts the program again whenever the user has ended it, and checks that every entry of the menu was
+    /// chosen. Returns the titles of the screens visited.
     QStringList use(int steps)
     {
         const unsigned seed =
@@ -57,10 +66,16 @@ protected:
         while (random_user.has_steps_left() && !HasFailure()) {
             // A dead bid board would be waited for, half a minute each time.
             pub.pub_dla_consent_flag = !GetParam().servers_are_up;
-            NoticeListScreen(" ").run_modal();
+            if (GetParam().has_service_screen)
+                ServiceScreen(" ").run_modal();
+            else
+                NoticeListScreen(" ").run_modal();
             if (!program_ended())
                 std::ignore = shut_down();
             EXPECT_TRUE(restart());
+        }
+        if (steps >= 2000) {
+            EXPECT_THAT(random_user.entries_not_chosen(), testing::IsEmpty());
         }
         return random_user.visited().values();
     }
@@ -88,7 +103,7 @@ protected:
 
 TEST_P(RandomUse, NeverReachesTheErrorTrap)
 {
-    const QStringList visited = use(from_environment("TARNWICK_STEPS", 800));
+    const QStringList visited = use(from_environment("TARNWICK_STEPS", 2000));
     std::cout << "Visited: " << visited.join(", ").toStdString() << '\n';
     EXPECT_GT(visited.size(), 3);
     expect_sound_data();
@@ -119,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Killed, InterruptedUse, testing::Values(Installation{"F
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, RandomUse,
     testing::Values(Installation{"Empty", false, true}, Installation{"EmptyOffline", false, false},
-        Installation{"Full", true, true}, Installation{"FullOffline", true, false}),
+        Installation{"Full", true, true}, Installation{"FullOffline", true, false},
+        Installation{"Service", true, true, true}),
     [](const auto& test) { return test.param.name; });
 
 } // namespace

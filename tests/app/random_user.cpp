@@ -60,7 +60,7 @@ std::optional<Path> RandomUser::pick_file(const FileRequest&)
 void RandomUser::work_on(ui::Screen& modal)
 {
     const bool is_main = ui::desk().screens().size() == 1;
-    for (int stay = 0; modal.is_open() && has_steps_left() && !program_ended() && (is_main || stay < 150);
+    for (int stay = 0; modal.is_open() && has_steps_left() && !program_ended() && (is_main || stay < 100);
          ++stay)
         step();
     while (modal.is_open())
@@ -129,11 +129,26 @@ void RandomUser::click(QWidget& control, QPoint at)
 
 void RandomUser::choose_from_the_menu()
 {
-    QList<QAction*> entries = ui::desk().menuBar()->findChildren<QAction*>();
-    entries.removeIf([](const QAction* entry) {
-        return entry->menu() || entry->text().isEmpty() || entry->text() == "E&xit";
-    });
-    one_of(entries)->trigger();
+    QList<QAction*> entries;
+    for (const QAction* list : ui::desk().menuBar()->actions())
+        entries << list->menu()->actions();
+    entries.removeIf([](const QAction* entry) { return entry->isSeparator() || entry->text() == "E&xit"; });
+    if (entries.isEmpty())
+        return;
+    if (!is_round_started_) {
+        is_round_started_ = true;
+        for (const QAction* entry : entries)
+            round_.push_back(entry->text());
+        std::ranges::shuffle(round_, random_);
+    }
+    QAction* chosen = one_of(entries);
+    if (!round_.empty()) {
+        const auto next = std::ranges::find(entries, round_.back(), &QAction::text);
+        if (next != entries.end())
+            chosen = *next;
+        round_.pop_back();
+    }
+    chosen->trigger();
     user_.settle();
 }
 

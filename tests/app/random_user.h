@@ -18,6 +18,8 @@ public:
     bool has_steps_left() const { return steps_left_ > 0; }
     /// The titles of the screens that it has been on.
     const QSet<QString>& visited() const { return visited_; }
+    /// It goes through every entry of the menu before it chooses one again.
+    QStringList entries_not_chosen() const { return QStringList(round_.begin(), round_.end()); }
 
 private:
     Answer ask(const Question& question) override;
@@ -41,6 +43,8 @@ private:
     std::mt19937 random_;
     int steps_left_;
     QSet<QString> visited_;
+    std::vector<QString> round_;
+    bool is_round_started_ = false;
     std::function<void(ui::Screen&)> usual_;
     Substitute<Dialogs> in_place_{*this};
 };

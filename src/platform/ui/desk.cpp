@@ -115,6 +115,9 @@ QSize Desk::inner_size() const
 
 void Desk::set_menus(const std::vector<Menu>& menus)
 {
+    // Clearing the bar keeps the lists themselves, whose entries could still be triggered.
+    for (QAction* list : menuBar()->actions())
+        delete list->menu();
     menuBar()->clear();
     for (const Menu& menu : menus) {
         QMenu* list = menuBar()->addMenu(menu.caption);
