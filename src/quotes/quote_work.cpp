@@ -4,7 +4,6 @@
 #include "core/key_store.h"
 #include "core/pub.h"
 #include "core/temporary_names.h"
-#include "intake/notice_store.h"
 #include "quotes/bid_board.h"
 #include "quotes/quote_layouts.h"
 #include "quotes/quote_store.h"
@@ -113,15 +112,7 @@ Table list_sources(const Fields& row, const Table& part_numbers)
     const bool agency_named_some = !sources.is_empty();
 
     add_c93(row.text("mcage_qtb"), row.text("pn_qtb"), {}, sources);
-    if (!part_numbers)
-        return sources;
-
-    const int trn_id = row.integer("trn_id_qtb");
-    const Rows candidates =
-        part_numbers.has_tag("mpn") ? part_numbers.with_prefix("mpn", item_key(trn_id)) : part_numbers.rows();
-    for (const Row part : candidates) {
-        if (part.integer("trn_id_a15") != trn_id)
-            continue;
+    for (const Row& part : part_numbers_of(part_numbers, row.integer("trn_id_qtb"))) {
         const QString approval = agency_named_some ? QString() : part.optional("aprved_a15").text();
         add_c93(part.text("mcage"), part.text("part_no"), approval, sources);
     }

@@ -1,17 +1,11 @@
 #include "wizards/screens/quote/miscellaneous_page.h"
 
+#include "quotes/buy_american.h"
 #include "wizards/common_answers.h"
 #include "wizards/origin_and_duty.h"
 #include "wizards/screens/common_controls.h"
 
 namespace tw {
-namespace {
-
-const QStringList countries{"Australia", "Austria", "Belgium", "Canada", "Chile", "Denmark", "Egypt",
-    "Finland", "France", "Germany", "Greece", "Israel", "Italy", "Luxembourg", "Mexico", "Netherlands",
-    "Norway", "Portugal", "Singapore", "Spain", "Sweden", "Switzerland", "Turkey", "United Kingdom"};
-
-} // namespace
 
 QuoteMiscellaneousPage::QuoteMiscellaneousPage(QuoteGuide& guide)
     : QuoteWizardPage("Miscellaneous Details", guide)
@@ -56,7 +50,7 @@ Item QuoteMiscellaneousPage::origin()
     return Group{"",
         Form{
             check_box("Foreign Parts", answer("forign_qtb")).quiet().on_change(foreign_changed),
-            country_.choices(countries).on_leave([this] { country_left(); }),
+            country_.choices(foreign_country_names()).on_leave([this] { country_left(); }),
             end_product_,
             entry_requested_,
             Line{supplies_in_us_, duty_paid_},
