@@ -99,12 +99,13 @@ Result<QString> sol_no_to_rfq_url(const QString& sol_no)
     const auto page = [](Site site, const QString& path, const QString& number) {
         return Result(home_url(site) + path + url_escaped(number), started("sol_no_to_rfq_url"));
     };
-    const QString number = dashless(sol_no);
+    const QString stored = trim(sol_no);
+    const QString number = dashless(stored);
     const QString letter = sol_no_to_type_letter(number);
-    if (is_bsm_sol_no(sol_no))
+    if (is_bsm_sol_no(stored))
         return page(Site::dibbs,
             letter == "R" || letter == "X" ? "Rfp/RfpRec.aspx?sn=" : "rfq/rfqrec.aspx?sn=", number);
-    if (begins_with_any(number, {"N0", "SPR"}) || sol_no.startsWith("N68836"))
+    if (begins_with_any(number, {"N0", "SPR"}) || stored.startsWith("N68836"))
         return page(Site::neco, "biz_ops/840-v5soln.aspx?soln=", number.left(13));
     if (number.left(2) >= "W1" && number.left(2) <= "W9")
         return page(Site::asfi, "asfi/solicitation_view.cfm?psolicitationnbr=", number.left(13));

@@ -16,6 +16,7 @@ TEST_F(AgencyPages, TheNumberChoosesTheSite)
         {"SPM4A1-08-R-0123", "http://board/Rfp/RfpRec.aspx?sn=SPM4A108R0123"},
         {"SPRAL1-08-Q-0123-A&b", "http://board/rfq/rfqrec.aspx?sn=SPRAL108Q0123A%26b"},
         {"N00104-08-Q-1234-01", "https://neco.invalid/biz_ops/840-v5soln.aspx?soln=N0010408Q1234"},
+        {" N68836-08-Q-0001 ", "https://neco.invalid/biz_ops/840-v5soln.aspx?soln=N6883608Q0001"},
         {"W91234-08-T-0001",
             "https://asfi.invalid/asfi/solicitation_view.cfm?psolicitationnbr=W9123408T0001"},
         {"WA1234-08-R-0001", "'R' solicitations not supported."},
