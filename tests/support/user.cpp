@@ -70,6 +70,9 @@ QPoint spot_on(const QWidget& widget)
 User::User(QSize window)
 {
     ui::apply_look();
+    // TARNWICK_PALETTE=dark shows every screen as a dark desktop theme would.
+    if (qEnvironmentVariable("TARNWICK_PALETTE") == "dark")
+        QApplication::setPalette(QPalette(QColor(58, 61, 66), QColor(45, 47, 51)));
     ui::set_guard([](const ui::Handler& handler) {
         try {
             handler();

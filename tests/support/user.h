@@ -69,7 +69,8 @@ public:
     void widen_column(const QString& header, int pixels);
 
     /// Fails when the front screen does not fit the window, a caption is clipped, controls overlap or an
-    /// input has no name. Saves NAME.png when TARNWICK_SCREENSHOTS names a folder.
+    /// input has no name. Saves NAME.png when TARNWICK_SCREENSHOTS names a folder, under a dark palette when
+    /// TARNWICK_PALETTE is "dark".
     void look(const QString& name);
 
     /// Null when the front screen shows none of that name.
