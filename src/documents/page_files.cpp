@@ -29,7 +29,9 @@ Table build_cux_tab(const Path& file)
 Completion spicer_document_to_cux_tab(
     const Path& file, Table list, const QSizeF& resolution, int format, const QString& extension)
 {
-    const auto document = open_image(file);
+    // Without the imaging toolkit, too, this is a file that cannot be opened.
+    std::optional<ImageDocument> document;
+    tolerate([&] { document = open_image(file); });
     if (!document)
         return fail("Spicer can't open file '%1'.", file);
     const Completion split = spicer_objects_to_cux_tab(*document, file, list, resolution, format, extension);

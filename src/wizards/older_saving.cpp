@@ -19,6 +19,12 @@ const char* const upper_case_columns[] = {
 
 const char* const flag_columns[] = {"allqty_qtb", "hazard_qtb", "forign_qtb", "disadv_qtb", "womown_qtb"};
 
+/// The answers that this wizard has no page for. The twelve-page wizard keeps them on the default line too.
+const char* const unasked_columns[] = {"staxid_qtb", "qmcage_qtb", "qscage_qtb", "qpltno_qtb", "qrefno_qtb",
+    "orgtyp_qtb", "popnam_qtb", "poptin_qtb", "qplsid_qtb", "sub_eo_qtb", "sub_aa_qtb", "cuntor_qtb",
+    "abpfun_qtb", "hlqs_qtb", "adclin_qtb", "idpo_qtb", "hubzsb_qtb", "altadr_qtb", "chlbor_qtb",
+    "intnte_qtb"};
+
 /// Only a new line is given these.
 const char* const item_columns[] = {"qty_ui_qtb", "trnref_qtb", "trnitm_qtb", "agency_qtb", "yp_no_qtb",
     "sol_no_qtb", "desc_qtb", "nsn_qtb", "solqty_qtb", "vpn_qtb", "buycod_qtb", "duedte_qtb", "trn_id_qtb"};
@@ -80,6 +86,18 @@ Row add_new_line(const OlderQuote& quote)
     return add_quote_line(line.set(values), OpenQuoteFile::last);
 }
 
+/// The saved line, but for the answers that it leaves empty only because this wizard does not ask them:
+/// the default line keeps its own.
+Values new_default(const Row& line)
+{
+    Values values = line.values();
+    for (const char* column : unasked_columns) {
+        if (line.value(column).is_empty())
+            values.remove(column);
+    }
+    return values;
+}
+
 } // namespace
 
 void save_older_quote(const OlderQuote& quote)
@@ -87,7 +105,7 @@ void save_older_quote(const OlderQuote& quote)
     Transaction transaction;
     const Row line = quote.new_qtb_flag ? add_new_line(quote) : update_item_line(quote);
     if (quote.use_as_default)
-        store_default_line(line.values());
+        store_default_line(new_default(line));
     transaction.commit();
 }
 

@@ -4,6 +4,7 @@
 #include "documents/screens/document_viewer.h"
 #include "forms/form.h"
 #include "platform/base/files.h"
+#include "platform/system/components.h"
 #include "support/program/program_folder.h"
 #include "support/test_printers.h"
 #include "support/user.h"
@@ -101,6 +102,10 @@ TEST_F(Imaging, SplittingSaysSoWhenPagesRemain)
     EXPECT_THAT(spicer_document_to_cux_tab(drawing, list, {}, image_format::tiff_page, "tif").text(),
         contains("unable to save page 1001 for"));
     EXPECT_EQ(list.count(), 1000);
+
+    unregister_component(imaging_component);
+    EXPECT_THAT(spicer_document_to_cux_tab(drawing, list, {}, image_format::tiff_page, "tif"),
+        completes(1, fmt("Spicer can't open file '%1'.", drawing)));
 }
 
 TEST_F(Imaging, ADamagedImageFailsAndChangesNothing)

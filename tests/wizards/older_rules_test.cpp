@@ -161,6 +161,20 @@ TEST_F(OlderRules, ACompletedLineIsContinuedInANewFileEvenWhenItIsRevised)
         columns_of_rows(pub.pub_qta_tab, "qotref_qta qtbcnt_qta"), ElementsAre("1ABC2-1|1", "1ABC2-2|1"));
 }
 
+TEST_F(OlderRules, TheDefaultKeepsTheAnswersThatThisWizardDoesNotAsk)
+{
+    save_older_quote(filled_in());
+    line(1).update({{"staxid_qtb", "123456789"}, {"hubzsb_qtb", "Y"}, {"orgtyp_qtb", "PM"}});
+    line(2).update({{"orgtyp_qtb", "SB"}});
+
+    OlderQuote quote = load();
+    quote.answers.set("sname_qtb", "Acme Supply");
+    quote.use_as_default = true;
+    save_older_quote(quote);
+    EXPECT_EQ(columns(line(1), "sname_qtb staxid_qtb hubzsb_qtb orgtyp_qtb idnqta_qtb trn_id_qtb"),
+        "Acme Supply|123456789|Y|SB|0|0");
+}
+
 TEST_F(OlderRules, OnlyTheNotesOfAnExtensionTextAreEditedAndItsTablesGoWithPage1)
 {
     save_older_quote(filled_in());
