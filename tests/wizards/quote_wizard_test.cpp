@@ -156,6 +156,17 @@ protected:
         user.click(caption);
     }
     static Row saved() { return newest_quote_line(71).value(); }
+    /// Reopens the stored quote, changes its reference alone, and finds nothing else of it changed.
+    void expect_reference_to_change_alone(QuoteWork work)
+    {
+        const Values before = saved().values();
+        EXPECT_TRUE(in_wizard(std::move(work), [&] {
+            user.click("Next");
+            user.type("Your Quote Reference", "Q-2");
+            finish_and_save("Update Quote");
+        }));
+        EXPECT_THAT(differences(before, saved()), ElementsAre("qrefno_qtb"));
+    }
 
     User user;
 };
@@ -263,13 +274,7 @@ TEST_F(QuoteWizard, SpecialPricesAreKeptUntilAPricePageIsUsed)
     }));
     EXPECT_EQ(columns(saved(), prices), "1|60|2.3456|45|0|0|0|1|500|60");
 
-    const Values before = saved().values();
-    EXPECT_TRUE(in_wizard(with_contract_lines(), [&] {
-        user.click("Next");
-        user.type("Your Quote Reference", "Q-2");
-        finish_and_save("Update Quote");
-    }));
-    EXPECT_THAT(differences(before, saved()), ElementsAre("qrefno_qtb"));
+    expect_reference_to_change_alone(with_contract_lines());
 
     EXPECT_TRUE(in_wizard(with_contract_lines(), [&] {
         user.click("Special");
@@ -302,13 +307,7 @@ TEST_F(QuoteWizard, SpecialPricesThatTheFirstPageCannotShowSurviveAnotherEdit)
     }));
     ASSERT_EQ(columns(saved(), "aro1_qtb qty3_qtb up3_qtb"), "0|0|7");
 
-    const Values before = saved().values();
-    EXPECT_TRUE(in_wizard(without_first_article(), [&] {
-        user.click("Next");
-        user.type("Your Quote Reference", "Q-2");
-        finish_and_save("Update Quote");
-    }));
-    EXPECT_THAT(differences(before, saved()), ElementsAre("qrefno_qtb"));
+    expect_reference_to_change_alone(without_first_article());
 }
 
 TEST_F(QuoteWizard, ADownloadedItemIsQuotedOnTheBidBoardsTerms)
