@@ -291,6 +291,45 @@ TEST_F(QuoteWizard, SpecialPricesAreKeptUntilAPricePageIsUsed)
     EXPECT_THAT(saved().text("gennte_qtb"), contains("<bd9_tab></bd9_tab><bda_tab></bda_tab>"));
 }
 
+TEST_F(QuoteWizard, TheWaiversTheBreaksAndTheConsolidationAreChanges)
+{
+    // Finish on the first page is offered for a changed quote only, the later pages being in order.
+    const struct {
+        const char* name;
+        bool is_change;
+        std::function<void()> steps;
+    } cases[] = {
+        {"nothing", false, [] {}},
+        {"special pricing seen", false, [&] { user.click("Special"); }},
+        {"first waiver", true, [&] { user.click("FAT Waiver"); }},
+        {"special waiver", true,
+            [&] {
+                user.click("Special");
+                user.click("FAT Waiver");
+            }},
+        {"consolidation", true,
+            [&] {
+                user.click("Special");
+                user.click("Consolidate Production CLINs");
+            }},
+        {"price break", true,
+            [&] {
+                user.click("Special");
+                user.type_in_cell(0, "Quoted Low Quantity", "1");
+            }},
+    };
+    for (const auto& [name, is_change, steps] : cases) {
+        const Completion outcome = in_wizard(with_contract_lines(), [&] {
+            steps();
+            if (user.page() != "Price and Delivery")
+                user.click("Back");
+            EXPECT_EQ(user.is_enabled("Finish"), is_change) << name;
+            user.click("Cancel");
+        });
+        EXPECT_FALSE(outcome);
+    }
+}
+
 TEST_F(QuoteWizard, SpecialPricesThatTheFirstPageCannotShowSurviveAnotherEdit)
 {
     const auto without_first_article = [&] {
