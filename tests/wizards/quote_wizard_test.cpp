@@ -237,7 +237,9 @@ TEST_F(QuoteWizard, AnAlternateProductMakesAnAlternateBid)
         EXPECT_EQ(user.status_colour(), QColor(0, 255, 255));
         user.type("Part Number", "alt-1");
         user.type("Manufacturer's CAGE", "0aaaa");
-        EXPECT_THAT(user.entries("Part Number"), testing::Contains("ALT-1"));
+        const QStringList part_numbers = user.entries("Part Number");
+        EXPECT_THAT(part_numbers, testing::Contains("ALT-1"));
+        EXPECT_TRUE(std::ranges::is_sorted(part_numbers)) << part_numbers.join(' ').toStdString();
         user.click("Back");
         user.look("wizard_01_bid_board");
         user.click("Next");
