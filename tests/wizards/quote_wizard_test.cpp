@@ -156,6 +156,17 @@ protected:
         user.click(caption);
     }
     static Row saved() { return newest_quote_line(71).value(); }
+    /// Reopens the stored quote, changes its reference alone, and finds nothing else of it changed.
+    void expect_reference_to_change_alone(QuoteWork work)
+    {
+        const Values before = saved().values();
+        EXPECT_TRUE(in_wizard(std::move(work), [&] {
+            user.click("Next");
+            user.type("Your Quote Reference", "Q-2");
+            finish_and_save("Update Quote");
+        }));
+        EXPECT_THAT(differences(before, saved()), ElementsAre("qrefno_qtb"));
+    }
 
     User user;
 };
@@ -226,7 +237,9 @@ TEST_F(QuoteWizard, AnAlternateProductMakesAnAlternateBid)
         EXPECT_EQ(user.status_colour(), QColor(0, 255, 255));
         user.type("Part Number", "alt-1");
         user.type("Manufacturer's CAGE", "0aaaa");
-        EXPECT_THAT(user.entries("Part Number"), testing::Contains("ALT-1"));
+        const QStringList part_numbers = user.entries("Part Number");
+        EXPECT_THAT(part_numbers, testing::Contains("ALT-1"));
+        EXPECT_TRUE(std::ranges::is_sorted(part_numbers)) << part_numbers.join(' ').toStdString();
         user.click("Back");
         user.look("wizard_01_bid_board");
         user.click("Next");
@@ -263,13 +276,7 @@ TEST_F(QuoteWizard, SpecialPricesAreKeptUntilAPricePageIsUsed)
     }));
     EXPECT_EQ(columns(saved(), prices), "1|60|2.3456|45|0|0|0|1|500|60");
 
-    const Values before = saved().values();
-    EXPECT_TRUE(in_wizard(with_contract_lines(), [&] {
-        user.click("Next");
-        user.type("Your Quote Reference", "Q-2");
-        finish_and_save("Update Quote");
-    }));
-    EXPECT_THAT(differences(before, saved()), ElementsAre("qrefno_qtb"));
+    expect_reference_to_change_alone(with_contract_lines());
 
     EXPECT_TRUE(in_wizard(with_contract_lines(), [&] {
         user.click("Special");
@@ -284,6 +291,45 @@ TEST_F(QuoteWizard, SpecialPricesAreKeptUntilAPricePageIsUsed)
         finish_and_save("Update Quote");
     }));
     EXPECT_THAT(saved().text("gennte_qtb"), contains("<bd9_tab></bd9_tab><bda_tab></bda_tab>"));
+}
+
+TEST_F(QuoteWizard, TheWaiversTheBreaksAndTheConsolidationAreChanges)
+{
+    // Finish on the first page is offered for a changed quote only, the later pages being in order.
+    const struct {
+        const char* name;
+        bool is_change;
+        std::function<void()> steps;
+    } cases[] = {
+        {"nothing", false, [] {}},
+        {"special pricing seen", false, [&] { user.click("Special"); }},
+        {"first waiver", true, [&] { user.click("FAT Waiver"); }},
+        {"special waiver", true,
+            [&] {
+                user.click("Special");
+                user.click("FAT Waiver");
+            }},
+        {"consolidation", true,
+            [&] {
+                user.click("Special");
+                user.click("Consolidate Production CLINs");
+            }},
+        {"price break", true,
+            [&] {
+                user.click("Special");
+                user.type_in_cell(0, "Quoted Low Quantity", "1");
+            }},
+    };
+    for (const auto& [name, is_change, steps] : cases) {
+        const Completion outcome = in_wizard(with_contract_lines(), [&] {
+            steps();
+            if (user.page() != "Price and Delivery")
+                user.click("Back");
+            EXPECT_EQ(user.is_enabled("Finish"), is_change) << name;
+            user.click("Cancel");
+        });
+        EXPECT_FALSE(outcome);
+    }
 }
 
 TEST_F(QuoteWizard, SpecialPricesThatTheFirstPageCannotShowSurviveAnotherEdit)
@@ -302,13 +348,7 @@ TEST_F(QuoteWizard, SpecialPricesThatTheFirstPageCannotShowSurviveAnotherEdit)
     }));
     ASSERT_EQ(columns(saved(), "aro1_qtb qty3_qtb up3_qtb"), "0|0|7");
 
-    const Values before = saved().values();
-    EXPECT_TRUE(in_wizard(without_first_article(), [&] {
-        user.click("Next");
-        user.type("Your Quote Reference", "Q-2");
-        finish_and_save("Update Quote");
-    }));
-    EXPECT_THAT(differences(before, saved()), ElementsAre("qrefno_qtb"));
+    expect_reference_to_change_alone(without_first_article());
 }
 
 TEST_F(QuoteWizard, ADownloadedItemIsQuotedOnTheBidBoardsTerms)

@@ -1,6 +1,5 @@
 #include "wizards/screens/quote/details_page.h"
 
-#include "forms/combo_items.h"
 #include "quotes/code_tables.h"
 #include "wizards/entry_rules.h"
 #include "wizards/product_offered.h"
@@ -12,13 +11,14 @@ namespace {
 const QStringList payment_terms{"Net 30 days", "Net 10 days", "1/4 % 20 Days", "1/2% 10 Net 30 days",
     "1/2% 20 Net 30 days", "1/2% 10 days", "1/2% 20 days", "2% 10 Net 30 days"};
 
+/// Lists a typed source in its place among the others, and chooses it.
 void offer_typed(const QString& text, Combo& box, QStringList& list)
 {
     if (text.isEmpty() || list.contains(text))
         return;
     list << text;
     list.sort();
-    add_item_to_combo(box, text);
+    box.choices(list).set_text(text);
     box.store();
 }
 
