@@ -25,6 +25,39 @@ QString value_text(const Value& value)
     }
 }
 
+struct NamedColor {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+
+NamedColor named_color(const QString& name)
+{
+    static const QHash<QString, NamedColor> colors{
+        {"red", {255, 0, 0}},
+        {"blue", {0, 0, 255}},
+        {"lime", {0, 255, 0}},
+        {"blue green", {0, 128, 128}},
+        {"maroon", {128, 0, 0}},
+        {"yellow", {255, 255, 0}},
+        {"pink", {255, 0, 128}},
+        {"hot pink", {255, 0, 255}},
+        {"sky blue", {0, 255, 255}},
+        {"gray", {192, 192, 192}},
+        {"brown", {128, 64, 0}},
+        {"teale", {0, 255, 128}},
+        {"dark blue", {0, 0, 128}},
+        {"purple", {128, 0, 255}},
+        {"black", {0, 0, 0}},
+        {"orange", {255, 128, 0}},
+        {"salmon", {255, 64, 128}},
+        {"khacki", {128, 128, 64}},
+        {"green", {0, 128, 64}},
+        {"white", {255, 255, 255}},
+    };
+    return colors.value(name);
+}
+
 } // namespace
 
 QString numeric_comma(const Decimal& number, std::optional<int> width, int decimals, bool right_justify)
@@ -78,33 +111,6 @@ bool char_tf_to_logical(const QString& text)
 QString logical_to_char_tf(bool flag)
 {
     return flag ? "T" : "F";
-}
-
-NamedColor named_color(const QString& name)
-{
-    static const QHash<QString, NamedColor> colors{
-        {"red", {255, 0, 0}},
-        {"blue", {0, 0, 255}},
-        {"lime", {0, 255, 0}},
-        {"blue green", {0, 128, 128}},
-        {"maroon", {128, 0, 0}},
-        {"yellow", {255, 255, 0}},
-        {"pink", {255, 0, 128}},
-        {"hot pink", {255, 0, 255}},
-        {"sky blue", {0, 255, 255}},
-        {"gray", {192, 192, 192}},
-        {"brown", {128, 64, 0}},
-        {"teale", {0, 255, 128}},
-        {"dark blue", {0, 0, 128}},
-        {"purple", {128, 0, 255}},
-        {"black", {0, 0, 0}},
-        {"orange", {255, 128, 0}},
-        {"salmon", {255, 64, 128}},
-        {"khacki", {128, 128, 64}},
-        {"green", {0, 128, 64}},
-        {"white", {255, 255, 255}},
-    };
-    return colors.value(name);
 }
 
 QString color_name_to_rgb_function(const QString& name)

@@ -26,15 +26,8 @@ bool string_to_flag(const QString& text, bool otherwise = false);
 bool char_tf_to_logical(const QString& text);
 QString logical_to_char_tf(bool flag);
 
-struct NamedColor {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-};
-
-/// The name, such as "sky blue", is matched exactly; any unknown one is black.
-NamedColor named_color(const QString& name);
-/// The same as text: "RGB(000,255,255)".
+/// A colour by its name, such as "sky blue", as text: "RGB(000,255,255)". The name is matched exactly, and
+/// any unknown one is black.
 QString color_name_to_rgb_function(const QString& name);
 
 } // namespace tw

@@ -51,11 +51,6 @@ QString pad_right(const QString& text, int width)
     return text.leftJustified(std::max(width, 0), ' ', true);
 }
 
-QString pad_left(const QString& text, int width)
-{
-    return text.rightJustified(std::max(width, 0), ' ', true);
-}
-
 QString upper(QString text)
 {
     return with_each_character(std::move(text), [](QChar c) { return c.toUpper(); });

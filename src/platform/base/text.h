@@ -17,7 +17,6 @@ bool is_blank(QStringView text);
 
 /// Exactly `width` characters: the text is padded with blanks, or its end is cut off.
 QString pad_right(const QString& text, int width);
-QString pad_left(const QString& text, int width);
 
 /// Unlike QString's, these never change the length of a text or take it out of the code page.
 QString upper(QString text);
