@@ -303,6 +303,7 @@ TEST_F(ContractScreens, TermsAreAddedCheckedAndListed)
 TEST_F(ContractScreens, DefaultsAreStoredAndFillBlankContracts)
 {
     ASSERT_TRUE(import_awards({award(1, 1)}));
+    putkey("contract_c4_cod", "s0000a");
     in_screen("Contracts Setup", [&] {
         user.type("Contract Mgr", "Lee Marsden");
         user.type("Shipment No (XYZ0001)", "net0001");
@@ -318,7 +319,9 @@ TEST_F(ContractScreens, DefaultsAreStoredAndFillBlankContracts)
         user.click("Undo");
     });
     EXPECT_THAT(stored(k01, "cr_nam"), ElementsAre("Lee Marsden"));
-    EXPECT_EQ(getkey("contract_shipno") + getkey("yn_856_x01") + getkey("contract_pkgcod"), "NET0001y");
+    EXPECT_EQ(getkey("contract_c4_cod") + getkey("contract_shipno") + getkey("yn_856_x01")
+            + getkey("contract_pkgcod"),
+        "S0000ANET0001y");
 }
 
 } // namespace

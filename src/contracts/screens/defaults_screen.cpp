@@ -38,12 +38,12 @@ protected:
 class InvoiceDefaultsPage : public DefaultsPage {
 public:
     InvoiceDefaultsPage()
-        : DefaultsPage("810 Invoice", default_box("CAO Office", "c4_cod").upper_case().chars(12))
+        : DefaultsPage("810 Invoice", in_upper_case(default_box("CAO Office", "c4_cod")).chars(12))
     {
         const Form invoices{
             request_box("810 (EDI invoice) created by default", "yn_810_x01"),
             first_box_,
-            default_box("Shipment No (XYZ0001)", "shipno").upper_case().chars(12),
+            in_upper_case(default_box("Shipment No (XYZ0001)", "shipno")).chars(12),
         };
         place(Stack{Group{"Invoices", invoices}, contact_boxes(default_box), stretch, save_and_undo()});
     }

@@ -30,11 +30,7 @@ TextBox Entries::text(const QString& caption, const QString& stem)
 
 TextBox Entries::code(const QString& caption, const QString& stem)
 {
-    TextBox box = text(caption, stem).upper_case();
-    // What was loaded has not been typed, and may be in lower case.
-    Binding& binding = box.state().binding;
-    binding.set = [store = binding.set](const Value& value) { store(upper(value.text())); };
-    return box;
+    return in_upper_case(text(caption, stem));
 }
 
 TextBox Entries::shown(const QString& caption, const QString& stem)
@@ -85,6 +81,15 @@ Item Entries::address(const QString& title, const QString& party)
 Item Entries::contacts()
 {
     return contact_boxes([this](const QString& caption, const QString& stem) { return text(caption, stem); });
+}
+
+TextBox in_upper_case(TextBox box)
+{
+    box = box.upper_case();
+    // What is loaded has not been typed, and may be in lower case. Shown in upper case, it is stored so.
+    Binding& binding = box.state().binding;
+    binding.get = [load = binding.get] { return Value(upper(load().text())); };
+    return box;
 }
 
 Item contact_boxes(const std::function<TextBox(const QString&, const QString&)>& box)

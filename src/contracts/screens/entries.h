@@ -44,6 +44,9 @@ private:
 
 inline const QString price_mask = "###,###,###.###";
 
+/// Typed and stored in upper case.
+TextBox in_upper_case(TextBox box);
+
 /// The contracting officer and the contract manager; `box` makes the box for a caption and a stem.
 Item contact_boxes(const std::function<TextBox(const QString& caption, const QString& stem)>& box);
 
