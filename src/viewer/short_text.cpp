@@ -35,9 +35,10 @@ QStringList lines_of(const Fields& item, const NoticeTables& notice)
 {
     const QString code = cell(item, "picode_a12", 1);
     const QString inspection = fmt("PIC %1:%2", code, pic_to_desc(code).left(15));
+    // An item number of five digits or more gives up the "#", so that every line keeps its width.
     QStringList lines{
         fmt("%1 %2 %3 %4", cell(item, "nsn", 16), cell(item, "desc", 49), pad_right(inspection, 20),
-            fmt("# %1", item.integer("item_no")).rightJustified(6)),
+            fmt("# %1", item.integer("item_no")).rightJustified(6).right(6)),
         fmt("%1 %2 %3 %4 %5 %6 %7", cell(item, "ype_no", 14), quantity(item, "qty"),
             dtoc_mm_dd_yy(item.optional("close_date").date()), cell(item, "agency", 6),
             cell(item, "solicit_id", 16), cell(item, "buyer_code", 5), cell(item, "buyer_name", 30)),

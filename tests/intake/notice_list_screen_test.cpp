@@ -1,4 +1,7 @@
+#include "core/key_store.h"
+#include "core/pub.h"
 #include "intake/screens/notice_list_screen.h"
+#include "support/faulty_file_system.h"
 #include "support/program/program_screens.h"
 #include "support/program/sample_notices.h"
 #include "support/program/sandbox.h"
@@ -72,6 +75,24 @@ TEST_F(NoticeList, SortsEditsViewsAndPurges)
         EXPECT_EQ(user.current_row("Reference"), 1);
     });
     EXPECT_EQ(pub.pub_ref_tab.record_count(), 2);
+}
+
+TEST_F(NoticeList, APurgeStandsWhenTheListCannotBeCompacted)
+{
+    add_notice({.reference = "101-1"});
+    add_notice({.reference = "102-1", .date = {2026, 3, 10}});
+    putkey("confirm notice purge", "no");
+
+    FaultyFileSystem disk;
+    NoticeListScreen screen(" ");
+    user.visit(screen, [&] {
+        user.click("Purge Notice");
+        EXPECT_EQ(user.status(), "102-1 has been purged from the database.");
+        disk.refuse_writes("notices");
+    });
+    EXPECT_TRUE(disk.has_failed());
+    EXPECT_EQ(pub.pub_ref_tab.record_count(), 2);
+    EXPECT_EQ(pub.pub_ref_tab.count(), 1);
 }
 
 } // namespace

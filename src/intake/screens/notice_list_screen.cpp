@@ -42,8 +42,10 @@ void NoticeListScreen::activated()
 
 void NoticeListScreen::closing()
 {
+    // The purged rows are hidden all the same, so a disk that cannot take the compacted table must not stop
+    // the run from ending in order.
     if (pack_ref_tab_ && pub.pub_ref_tab)
-        pub.pub_ref_tab.pack();
+        tolerate([] { pub.pub_ref_tab.pack(); });
 }
 
 void NoticeListScreen::view()

@@ -43,7 +43,8 @@ void ServiceNoticesPage::purge()
         show_status(1, purged.text());
     } else {
         stop_viewing();
-        pub.pub_ref_tab.pack();
+        // A purged row stays hidden when the table cannot be compacted.
+        tolerate([] { pub.pub_ref_tab.pack(); });
         begin_ref_tab(notices_);
         show_status(0, reference + " has been purged. Please exit & re-run Tarnwick to view other notices.");
     }
