@@ -41,7 +41,10 @@ void new_value_to_combo(ui::Combo& combo, const QString& value, LetterCase lette
 
 void add_item_to_combo(ui::Combo& combo, const QString& value)
 {
-    new_value_to_combo(combo, value, LetterCase::counts);
+    if (is_item_in_combo(combo, value))
+        return;
+    combo.add(value);
+    combo.set_text(value);
 }
 
 void view_to_combo(ui::Combo& combo, const Table& view, const QString& field, const QString& second_field)

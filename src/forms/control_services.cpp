@@ -1,5 +1,7 @@
 #include "forms/control_services.h"
 
+#include "core/completion.h"
+
 #include <QPlainTextEdit>
 
 namespace tw {
@@ -30,11 +32,6 @@ int display_comp_form(ui::Screen* screen, int code, const QString& text)
     screen->show_status(code, text);
     screen->comp_code_form = own_code;
     return Completion(own_code, "display_comp_form started.").code();
-}
-
-StatusSink status_line_of(ui::Screen& screen)
-{
-    return [&screen](int code, const QString& text) { display_comp_form(&screen, code, text); };
 }
 
 ui::Screen& object_to_top_object(const ui::Control& control)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/command_scripts.h"
 #include "platform/ui/screen.h"
 
 // Small services that the screens share.
@@ -9,8 +8,6 @@ namespace tw {
 /// Shows a code and a text on a screen's status line, but leaves the screen its own code, which it returns.
 /// Does nothing without a screen.
 int display_comp_form(ui::Screen* screen, int code, const QString& text);
-/// The same, for a script to show its lines with.
-StatusSink status_line_of(ui::Screen& screen);
 
 /// The screen that holds a control.
 ui::Screen& object_to_top_object(const ui::Control& control);

@@ -117,7 +117,8 @@ GridLayouts::GridLayouts(const QString& text)
 {
     const QStringList parts = ended_by(entry_end, text);
     const int count = Decimal::leading(parts.value(0)).clamped_int();
-    if (!parts.isEmpty() && count != parts.size() - 1)
+    is_counted_right_ = parts.isEmpty() || count == parts.size() - 1;
+    if (!is_counted_right_)
         add_log("form_resize_function", 100, "alert",
             fmt("Grid count mismatch: grd_count = %1, grid_count = %2.", parts.size(), count));
     for (const QString& part : parts.mid(1, std::clamp<int>(count, 0, most_entries))) {
@@ -166,6 +167,12 @@ void GridLayouts::rescale(double factor)
             column.font_size *= factor;
         }
     }
+}
+
+void GridLayouts::adjust_for_resolution_change(double factor)
+{
+    if (is_counted_right_)
+        rescale(factor);
 }
 
 void GridLayouts::apply_to(ui::Grid& grid) const

@@ -52,11 +52,15 @@ public:
 
     /// Multiplies every width and font size.
     void rescale(double factor);
+    /// The same at the opening, when the display's width has changed since the screen was closed; but a text
+    /// whose count does not agree with its entries is left as it is.
+    void adjust_for_resolution_change(double factor);
     /// Sets the grid's columns from its entry, if it has one.
     void apply_to(ui::Grid& grid) const;
 
 private:
     std::vector<GridEntry> entries_;
+    bool is_counted_right_ = true;
 };
 
 } // namespace tw

@@ -1,7 +1,7 @@
 #include "forms/grid_sort.h"
 
 #include "core/completion.h"
-#include "platform/ui/screen.h"
+#include "forms/control_services.h"
 
 namespace tw {
 namespace {
@@ -19,7 +19,7 @@ bool sort_column(const ui::Grid& grid, int column)
     Table table = grid.table();
     if (!table)
         return false;
-    ui::Screen& screen = grid.state().panel->screen();
+    ui::Screen& screen = object_to_top_object(grid);
     const QString& tag = grid.column(column).tag;
     const bool reverses = same_ignoring_case(table.order(), tag) && table.direction() == Direction::ascending;
     if (tag.isEmpty() || !try_order(table, tag, reverses ? Direction::descending : Direction::ascending))

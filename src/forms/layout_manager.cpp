@@ -23,7 +23,7 @@ LayoutManager::LayoutManager(ui::Screen& screen, const QString& screen_key)
     const LayoutValue stored = LayoutValue::parse(getkey(key_));
     const OpeningLayout opening = get_form_resize_factor(stored, design_size_, ui::desk().inner_size());
     grids_ = GridLayouts(stored.grids);
-    grids_.rescale(opening.grid_factor);
+    grids_.adjust_for_resolution_change(opening.grid_factor);
     screen_.move(opening.position);
     scale_to(opening.factor);
 }

@@ -80,7 +80,10 @@ Result<Path> folder_to_twz_fullname(
     const Path package = package_folder / package_name;
     tolerate([&] { file_system().make_folder(package_folder); });
     clear_archive(package);
-    const Completion packed = folder_to_zip_filename(tool, source, false, package);
+    const auto resolved = compression_software_to_compression_software(tool);
+    if (!resolved)
+        return {package, resolved.completion()};
+    const Completion packed = folder_to_zip_filename(*resolved, source, false, package);
     return {package, packed ? started("folder_to_twz_fullname") : packed};
 }
 

@@ -155,6 +155,17 @@ TEST_F(ScreenLayout, TheOpeningFactorFollowsTheDisplay)
     }
 }
 
+TEST_F(ScreenLayout, OnlyGridLayoutsThatCountTheirEntriesFollowTheDisplay)
+{
+    const QString entry =
+        QString("1;GRID;COLUMN1;part_no;100;1;9.000;|").replace('|', QChar(0)).replace(';', QChar(1));
+    for (const auto& [count, width] : {std::pair{"1", 125}, {"2", 100}}) {
+        GridLayouts grids(count + QString(QChar(0)) + entry);
+        grids.adjust_for_resolution_change(1.25);
+        EXPECT_EQ(grids.find("GRID")->columns.at(0).width, width) << count;
+    }
+}
+
 TEST_F(ScreenLayout, NoStoredValuePutsAScreenOutOfReach)
 {
     User user;

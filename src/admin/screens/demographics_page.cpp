@@ -3,7 +3,7 @@
 #include "admin/compression_check.h"
 #include "documents/printers.h"
 #include "platform/table/transaction.h"
-#include "transfer/compression.h"
+#include "transfer/screens/compression_list.h"
 
 namespace tw {
 namespace {
@@ -25,9 +25,9 @@ Item login(const QString& site, const QString& login_name, const QString& passwo
 
 DemographicsPage::DemographicsPage()
     : EditPage("Demographics"),
-      compression_(
-          combo("Decompress Software", setting("zip_sw").or_default("Automatic")).choices(zip_sw_choices()))
+      compression_(combo("Decompress Software", setting("zip_sw").or_default("Automatic")))
 {
+    zip_sw_to_combo(compression_);
     const Form company{
         text_setting("CAGE", "cage_x01").upper_case().chars(10),
         text_setting("Company Name", "coname_x01"),

@@ -70,7 +70,7 @@ void MailSession::send(MailMessage message)
 void MailSession::perform(Exchange exchange)
 {
     exchange.url = "smtp://" + checked_host(server_.host);
-    if (!server_.password.isEmpty()) {
+    if (!server_.login.isEmpty() && !server_.password.isEmpty()) {
         exchange.login = server_.login;
         exchange.password = server_.password;
     }

@@ -53,7 +53,6 @@ public:
     using Declared::Declared;
 
     QDate date() const { return value().date(); }
-    void set_date(QDate date) { set_value(date); }
 };
 
 TextBox text_box(const QString& caption, Binding binding = {});

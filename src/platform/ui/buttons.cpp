@@ -53,12 +53,6 @@ Label Label::right_aligned()
     return wide();
 }
 
-Label Label::centred()
-{
-    label_of(*this).setAlignment(Qt::AlignCenter);
-    return wide();
-}
-
 Button button(const QString& caption, Handler click)
 {
     auto* widget = new QPushButton;

@@ -21,7 +21,6 @@ public:
 
     Label bold();
     Label right_aligned();
-    Label centred();
 
     void set_text(const QString& text) { set_value(text); }
 };

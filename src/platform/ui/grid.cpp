@@ -217,11 +217,6 @@ void Grid::set_header_colour(int number, const QColor& colour)
     view_of(*this).rows.header_changed(number - 1);
 }
 
-int Grid::current_column() const
-{
-    return std::max(view_of(*this).currentIndex().column(), 0) + 1;
-}
-
 void Grid::focus_column(int number)
 {
     refresh();

@@ -89,7 +89,6 @@ public:
     int column_count() const;
     const GridColumn& column(int number) const;
     void set_header_colour(int number, const QColor& colour);
-    int current_column() const;
     /// Puts the focus on that column of the current row.
     void focus_column(int number);
 

@@ -16,7 +16,8 @@ constexpr int last_tick = 10;
 class ConsentDialog final : public ManagedScreen {
 public:
     explicit ConsentDialog(std::chrono::milliseconds tick)
-        : ManagedScreen("dla_consent", {"DLA Consent Form", {640, 420}, "Status"}), tick_(tick)
+        : ManagedScreen("dla_consent", {"DLA Consent Form", {640, 420}, "Status", StatusColours::by_value}),
+          tick_(tick)
     {
         place(page_frame({&page_}));
         browser_.set_silent(true);
