@@ -109,9 +109,11 @@ Table build_bdz_tab(const Path& file)
 
 void add_c93(const QString& cage, const QString& part_number, const QString& approval, Table& sources)
 {
+    // Compared as the columns would keep them, so that a value too long for its column is not listed twice.
+    const QString kept_cage = pad_right(cage.left(cage_width), cage_width);
+    const QString kept_part_number = pad_right(part_number.left(part_number_width), part_number_width);
     auto known = sources.find([&](const Fields& source) {
-        return source.padded("cage_c93") == pad_right(cage, cage_width)
-            && source.padded("pn_c93") == pad_right(part_number, part_number_width);
+        return source.padded("cage_c93") == kept_cage && source.padded("pn_c93") == kept_part_number;
     });
     if (!known)
         sources.append({{"cage_c93", cage}, {"pn_c93", part_number}, {"aprved_c93", approval}});

@@ -1,4 +1,5 @@
 #include "quotes/bid_board.h"
+#include "quotes/work_tables.h"
 #include "support/locations.h"
 #include "support/program/quoting.h"
 #include "support/program/sandbox.h"
@@ -99,6 +100,18 @@ TEST_F(BidBoard, TheNoticesApprovalsCountOnlyWhenTheAgencyNamesNone)
 
     sandbox.stop();
     EXPECT_THAT(sources(), ElementsAre("7M001|PN-71|A", "7M002|X|A"));
+}
+
+TEST_F(BidBoard, ASourceIsKnownByWhatItsColumnsKeep)
+{
+    const QString long_number(40, 'N');
+    Table sources = build_c93();
+    add_c93("7M001", long_number, {}, sources);
+    add_c93("7M001", long_number + "X", "A", sources);
+    add_c93("7M001 ", "X", {}, sources);
+    add_c93("7M001", "X  ", "", sources);
+    EXPECT_THAT(columns_of_rows(sources, "cage_c93 pn_c93 aprved_c93"),
+        ElementsAre("7M001|" + QString(32, 'N') + "|A", "7M001|X|"));
 }
 
 TEST_F(BidBoard, TheSandboxAnswersForItsSampleItems)

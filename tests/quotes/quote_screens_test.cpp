@@ -22,6 +22,8 @@ class QuoteScreens : public ProgramScreens {
 protected:
     QuoteScreens()
     {
+        // The exports are looked for on the desktop, which must hold no other test's.
+        pub.pub_desktop = desktop.path();
         twx_client_quot = [this](QuoteWork& work) {
             get_bcy(work.qb2_tab);
             work.qb2_tab.update(edits);
@@ -48,6 +50,7 @@ protected:
         EXPECT_TRUE(ref_no_to_sol_form(pub.pub_ref_tab.text("ref_no")));
     }
 
+    TempFolder desktop;
     Values edits{{"scage_qtb", "1ABC2"}, {"sname_qtb", "Harbor Fastener Supply"},
         {"saddr1_qtb", "18 Wharf Road"}, {"scitys_qtb", "Salem, MA"}, {"sattn_qtb", "Dana Reyes"},
         {"up1_qtb", 12.125_dec}, {"aro1_qtb", 30}, {"defalt_qb2", "yes"}};
