@@ -125,6 +125,8 @@ Completion drop_fillin_clauses_from_ref_tab(Table notices, const Path& table_fol
 
 Completion retrofit_contracts_7_9_02()
 {
+    // The container is let go of before its files are replaced, and taken again after.
+    close_contract_database();
     install_delivered_container();
     reopen_contract_database();
     rename_invoiced_status(k01);

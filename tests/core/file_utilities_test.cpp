@@ -86,6 +86,9 @@ TEST_F(FileUtilities, TheTwoListingsDifferInOrderAndLevels)
     EXPECT_EQ(rows_of(folder_to_c79_tab(work.path(), false, folder / "named.dbf")),
         (QStringList{"1 a.txt", "1 b/"}));
     EXPECT_TRUE(folder_to_c79_tab(work / "missing/", true).is_empty());
+    file_system().make_folder(work / "empty/");
+    EXPECT_TRUE(folder_to_c79_tab(work / "empty/", true).is_empty());
+    EXPECT_EQ(rows_of(adir_to_c79_tab(work / "empty/", true)), (QStringList{"1 empty/"}));
     EXPECT_EQ(rows_of(adir_to_c79_tab(work.path(), true, {}, "?.*")),
         (QStringList{"1 ", "1 a.txt", "2 b/", "2 b/c"}));
 }
