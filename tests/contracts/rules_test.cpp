@@ -43,6 +43,19 @@ TEST_F(Contracts, ImportStopsAtABadRowOrTable)
     Table::create(folder / "C66BAD.DBF", {column::text("other", 5)}).append();
     EXPECT_THAT(c66_to_db(folder / "C66BAD.DBF").text(), contains("beg01_c66"));
     EXPECT_EQ(c66_to_db(folder / "C66NONE.DBF").code(), 1);
+
+    // A date held as text is refused with the row, which a mended table can bring in later.
+    const Path dated = folder / "C66DATED.DBF";
+    write_award_table(dated, {award(4, 1)});
+    Layout layout = open_table(dated).layout();
+    const Values row = open_table(dated).values().set("cntdte_c66", "20260301");
+    std::ranges::find(layout, "cntdte_c66", &Column::name)->type = ColumnType::text;
+    std::ranges::find(layout, "cntdte_c66", &Column::name)->width = 8;
+    Table::create(dated, layout).append(row);
+    const Completion refused = c66_to_db(dated);
+    EXPECT_EQ(refused.code(), 1);
+    EXPECT_THAT(refused.text(), contains("cntdte_k01"));
+    EXPECT_THAT(stored(k01, "po_no"), ElementsAre("SPE7M1-26-V-1001"));
 }
 
 TEST_F(Contracts, AnOpenInvoiceTakesEachLineItemOnce)
@@ -134,6 +147,36 @@ TEST_F(Contracts, ATotalTooLargeIsNeitherSentNorPrinted)
     EXPECT_THAT(process_batch(1, Channel::ftp), too_large);
     EXPECT_THAT(print_invoices(1, InvoiceReport::detail, ReportDestination::printer), too_large);
     EXPECT_THAT(stored(k03, "status"), ElementsAre("incomplete"));
+}
+
+TEST_F(Contracts, TheEdiFileWorksOutEachInvoicesTermsOnEveryLine)
+{
+    ASSERT_TRUE(import_awards({award(1, 1).set("cln_up", 12.345_dec), award(1, 2), award(2, 1)}));
+    ASSERT_EQ(all_terms().count(), 8);
+    ASSERT_TRUE(add_to_edi_batch({1, 10, false}));
+    ASSERT_TRUE(add_to_edi_batch({2, 1}));
+    ASSERT_TRUE(add_to_edi_batch({3, 10}));
+    const int quarter_percent = trmdes_to_k06_view("1/4% 10 Net 30 days").integer("idnk06_k06");
+    const QDate dated(2026, 3, 1);
+    for (Row invoice : stored_table(k04).rows()) {
+        invoice.set("invdte_k04", dated);
+        if (invoice.integer("idnk04_k04") == 1)
+            invoice.set("idnk06_k04", quarter_percent);
+    }
+
+    const Result<Table> batch = shipline_view_to_tab(idnk03_to_shipline_view(1));
+    ASSERT_TRUE(batch);
+    QStringList rows;
+    for (const Row line : batch->rows()) {
+        rows << fmt("%1 %2 %3 %4 %5 %6 %7 %8", line.integer("idnk04_k04"), line.text("trmdes_k06"),
+            line.number("dis_pc_k06").to_string(), line.number("invtot_x01").to_string(),
+            line.number("disamt_x01").to_string(), line.date("disdte_x01").toString(Qt::ISODate),
+            line.date("netdte_x01").toString(Qt::ISODate), line.integer("netday_k06"));
+    }
+    EXPECT_THAT(rows,
+        ElementsAre("1 1/4% 10 Net 30 days 0.25 135.95 0.34 2026-03-11 2026-03-31 30",
+            "1 1/4% 10 Net 30 days 0.25 135.95 0.34 2026-03-11 2026-03-31 30",
+            "2  0.00 125.00 0.00 2026-03-01 2026-03-01 0"));
 }
 
 TEST_F(Contracts, ASentBatchStaysSentWhenAnInvoiceIsRefused)
