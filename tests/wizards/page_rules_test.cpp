@@ -1,4 +1,6 @@
 #include "drafting.h"
+#include "platform/ui/status_line.h"
+#include "wizards/answer_codes.h"
 #include "wizards/origin_and_duty.h"
 #include "wizards/page_rules.h"
 #include "wizards/product_offered.h"
@@ -45,6 +47,32 @@ TEST_F(PageRules, ThePagesComeInTheOrderOfTheStatus)
         EXPECT_EQ(walk(draft, place, +1, onward.count(' ') + 1), onward);
         EXPECT_EQ(walk(draft, place, -1, back.count(' ') + 1), back);
     }
+}
+
+TEST(WizardStatusLine, ShowsACodeOfAHundredOrMoreAsItsColour)
+{
+    const std::pair<int, QColor> cases[] = {{0, {192, 192, 192}}, {1, {255, 255, 0}}, {99, {255, 255, 0}},
+        {-1, {0, 255, 255}}, {0xFFFF00, {0, 255, 255}}, {100, {100, 0, 0}}};
+    for (const auto& [code, colour] : cases)
+        EXPECT_EQ(ui::status_colour(ui::StatusColours::by_value, code), colour) << code;
+}
+
+TEST(AnswerCodes, EveryDescriptionComesBackAndAnyOtherValueGivesTheDefault)
+{
+    for (const CodeTable* table : {&translate_orgtyp, &translate_sub_eo, &translate_sub_aa, &translate_adclin,
+             &translate_altadr, &translate_chlbor, &translate_idpo}) {
+        for (const QString& description : table->descriptions())
+            EXPECT_EQ(table->description(table->code(description)), description);
+    }
+    // What a first quote starts from, and what an empty or foreign value becomes.
+    EXPECT_EQ(translate_orgtyp.description("PM"), "Corporate entity (not tax exempt)");
+    EXPECT_EQ(translate_sub_eo.description("NA"), "not applicable");
+    EXPECT_EQ(translate_orgtyp.description(""), "Not Applicable, CCR Registered");
+    EXPECT_EQ(translate_adclin.description("XX"), "Additional Pricing Applies");
+    EXPECT_EQ(translate_sub_aa.code("no previous contract requiring affirmative action"), "NH");
+    EXPECT_EQ(translate_adclin.code("no charge"), "AP");
+    EXPECT_EQ(translate_adclin.code(""), "AP");
+    EXPECT_EQ(translate_idpo.code("IDPO Option Declined"), "NI");
 }
 
 TEST_F(PageRules, TheLookAheadStopsAtTheFirstPageThatFails)

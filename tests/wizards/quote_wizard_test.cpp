@@ -195,6 +195,47 @@ TEST_F(QuoteWizard, ARepeatQuoteTakesOnlyTheKeyboardAndAnEditChangesNothingElse)
     EXPECT_THAT(differences(before, saved()), ElementsAre("up1_qtb"));
 }
 
+TEST_F(QuoteWizard, EachPageReadiesItselfOnArrival)
+{
+    for (const auto& [code, colour] : {std::pair{0, QColor(192, 192, 192)}, {1, QColor(255, 255, 0)}}) {
+        const Completion outcome =
+            in_wizard(prepare({{"msgtxt_qb2", "Check the drawing."}, {"msgcod_qb2", code}}), [&] {
+                EXPECT_EQ(user.status(), "Double-Click to resize 'Reminders'.");
+                EXPECT_EQ(user.status_colour(), colour);
+                user.click("Cancel");
+            });
+        EXPECT_FALSE(outcome);
+    }
+
+    const Values single_clin_on_a_u_bid{
+        {"allqty_qtb", false}, {"clin_qtb", ""}, {"sol_no_qtb", "SPE4A6-26-U-0001"}};
+    const Completion outcome = in_wizard(prepare(single_clin_on_a_u_bid), [&] {
+        user.type("unit price 1", "2");
+        user.type("delivery 1", "30");
+        user.click("Next");
+        EXPECT_EQ(user.text("CLIN"), "000100");
+        EXPECT_FALSE(user.sees("Alternate bid reason"));
+
+        user.click("Next");
+        EXPECT_THAT(user.status(), contains("won't be uploaded on T or U solicitations"));
+        EXPECT_EQ(user.status_colour(), QColor(255, 255, 0));
+        EXPECT_EQ(user.focused(), "Internal Use Notes");
+
+        user.click("Next");
+        user.click("Foreign Parts");
+        user.choose("Country of Origin", "Chile");
+        user.press(Qt::Key_Tab);
+        // Without the bid board's data nothing about duty is asked.
+        EXPECT_EQ(user.text("Buy American End Product"), "Not Applicable");
+        EXPECT_FALSE(user.is_enabled("Duty Free Entry Requested"));
+        user.click("Foreign Parts");
+        EXPECT_EQ(user.text("Country of Origin"), "United States of America");
+        EXPECT_FALSE(user.is_enabled("Country of Origin"));
+        user.click("Cancel");
+    });
+    EXPECT_FALSE(outcome);
+}
+
 TEST_F(QuoteWizard, FastFwdStopsAtThePageThatFails)
 {
     EXPECT_TRUE(in_wizard(prepare({{"staxid_qtb", ""}}), [&] {
