@@ -33,14 +33,22 @@ bool is_kept(const Path& file, const QSet<QString>& kept_tables)
 
 } // namespace
 
-QSet<QString> tables_of_notices()
+std::optional<QSet<QString>> tables_of_notices()
 {
     QSet<QString> names;
-    add_tables_named_in(pub.pub_ref_tab, names);
+    if (pub.pub_ref_tab)
+        add_tables_named_in(pub.pub_ref_tab, names);
+    else if (!tolerate([&] { add_tables_named_in(open_table(notice_table_file()), names); }))
+        return std::nullopt;
     const Path arriving = pub.pub_default_location / getkey("new notice filename");
     if (arriving.is_file())
         tolerate([&] { add_tables_named_in(open_table(arriving), names); });
     return names;
+}
+
+Path notice_table_file()
+{
+    return pub.pub_default_location / getkey("active notice filename");
 }
 
 void erase_leftover_files(const Path& folder, const QSet<QString>& kept_tables)

@@ -49,7 +49,8 @@ std::optional<QString> exit_backup_scope()
 Completion shut_down()
 {
     pub.pub_twx_status = RunState::terminating;
-    const QSet<QString> kept_tables = tables_of_notices();
+    // Nothing is erased when it is not known which of the files belong to notices.
+    const auto kept_tables = tables_of_notices();
     const auto scope = exit_backup_scope();
     purge_dir(pub.pub_temp, true, false);
     if (scope) {
@@ -57,7 +58,8 @@ Completion shut_down()
             return backup;
     }
     close_stored_data();
-    erase_leftover_files(pub.pub_default_location, kept_tables);
+    if (kept_tables)
+        erase_leftover_files(pub.pub_default_location, *kept_tables);
     return succeed({});
 }
 

@@ -4,6 +4,7 @@
 #include "core/error_trap.h"
 #include "core/interpreter.h"
 #include "core/key_store.h"
+#include "core/leftover_files.h"
 #include "core/program_hooks.h"
 #include "core/run.h"
 #include "core/shutdown.h"
@@ -55,10 +56,7 @@ Completion run_start_parameters()
         return fail("Tarnwk2 parameters %1 not found.", file);
     // The user has been told of a file that cannot be read, and the program runs without it.
     static_cast<void>(lparms(file));
-    if (!interpreter().has_quit)
-        return succeed({});
-    end_program();
-    return fail("The start parameters ended the program.");
+    return succeed({});
 }
 
 void check_import_folder()
@@ -70,11 +68,6 @@ void check_import_folder()
     };
     if (folder.is_empty() || std::ranges::none_of(list_folder(folder), is_ordinary))
         putkey(setting, pub.pub_default_location.text());
-}
-
-Path notice_table_file()
-{
-    return pub.pub_default_location / getkey("active notice filename");
 }
 
 void open_notices()
@@ -121,13 +114,15 @@ Completion bring_layouts_up_to_date()
 
 Completion run_screens(const QString& status, bool development)
 {
-    if (program_hooks.install_menu_bar)
-        program_hooks.install_menu_bar(has_service_screen() ? "sclient" : "full_menu");
-    pub.pub_twx_status = RunState::running;
-    pub.pub_development_flag = development;
-    // A script of a pending release may have asked for the end already.
-    if (!interpreter().has_quit)
+    // A QUIT among the start parameters, or in a script of a pending release, ends the run as closing the
+    // main screen does, but before any screen has opened.
+    if (!interpreter().has_quit) {
+        if (program_hooks.install_menu_bar)
+            program_hooks.install_menu_bar(has_service_screen() ? "sclient" : "full_menu");
+        pub.pub_twx_status = RunState::running;
+        pub.pub_development_flag = development;
         notice_a(status);
+    }
     return program_ended() ? succeed({}) : shut_down();
 }
 
@@ -166,6 +161,8 @@ Result<QString> start_up()
         return settings;
     if (Completion parameters = run_start_parameters(); !parameters)
         return parameters;
+    if (interpreter().has_quit)
+        return QString();
     check_import_folder();
     open_notices();
     const Completion release = finish_pending_release();

@@ -1,6 +1,8 @@
 #include "core/error_trap.h"
 #include "core/program_hooks.h"
 #include "core/run.h"
+#include "core/start_up.h"
+#include "platform/base/files.h"
 #include "support/program/program_folder.h"
 
 namespace tw::test {
@@ -95,6 +97,24 @@ TEST_F(ErrorTrap, RestoresAtStartUpOnlyAfterTwoYeses)
     }
     EXPECT_EQ(dialogs.questions.at(1).preselected, Answer::no);
     EXPECT_EQ(dialogs.questions.back().icon, Icon::stop);
+}
+
+TEST_F(ErrorTrap, RestoresADamagedKeyStoreFromTheNewestBackup)
+{
+    putkey("mark", "backed up");
+    ASSERT_TRUE(program_hooks.back_up(3, "complete"));
+    stop();
+    write_file(folder / "trninfo.dbf", "not a table");
+    dialogs.expect("is not a table.");
+    dialogs.expect("TARNWICK3 initializing action notice.", Answer::yes);
+    dialogs.expect("will be lost.", Answer::yes);
+    dialogs.expect("has completed.");
+
+    EXPECT_EQ(tw2_main(), 1);
+
+    EXPECT_EQ(dialogs.questions.back().icon, Icon::information);
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(getkey("mark"), "backed up");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/interpreter.h"
 #include "core/machine_facts.h"
 #include "core/outside_programs.h"
+#include "platform/base/files.h"
 #include "platform/system/components.h"
 #include "support/program/program_folder.h"
 
@@ -16,6 +17,22 @@ TEST_F(Machine, RunApplicationJudgesTheEndAndNotTheStatus)
     EXPECT_THAT(run_application("no-such-program x"), completes(1, "Error code: 2"));
     EXPECT_THAT(run_application("true", 0), completes(1, "Process timed out."));
     EXPECT_THAT(run_application("sleep 3", 1), completes(1, "Process timed out."));
+}
+
+TEST_F(Machine, WritesBatchFilesAndFindsTheCommandInterpreter)
+{
+    const QString first = create_bat("echo one");
+    EXPECT_NE(create_bat("echo two"), first);
+    EXPECT_EQ(read_file(first), "echo one\r\n");
+
+    const QByteArray held = qgetenv("COMSPEC");
+    qputenv("COMSPEC", R"( "/bin/sh")");
+    EXPECT_EQ(get_comspec(), "/bin/sh");
+    qunsetenv("COMSPEC");
+    EXPECT_EQ(get_comspec(), "");
+    EXPECT_EQ(pub.pub_comp.text, "get_comspec started.");
+    if (!held.isNull())
+        qputenv("COMSPEC", held);
 }
 
 TEST_F(Machine, InstalledSoftwareFollowsTheComponents)

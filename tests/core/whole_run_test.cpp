@@ -161,6 +161,22 @@ TEST_F(WholeRun, ErasesOnlyRealWorkFiles)
     EXPECT_TRUE((folder / "temp").is_folder() && (folder / "mxs_twx.txt").exists());
 }
 
+TEST_F(WholeRun, AQuitAmongTheStartParametersEndsTheRunInGoodOrder)
+{
+    pub.pub_ref_tab.append({{"sol_file", "s1234567"}});
+    putkey("bkutyp_x01", "always on exit");
+    write_file(folder / "Trn2strt.txt", "QUIT\npub_main_form = 'too far'");
+    for (const char* name : {"_9999999.dbf", "S1234567.dbf", "temp/work"})
+        write_file(folder / name, "");
+
+    EXPECT_EQ(run(), 0);
+
+    EXPECT_EQ(calls, QStringList({"backup 0 complete"}));
+    EXPECT_EQ(pub.pub_main_form, "sol_form");
+    EXPECT_FALSE((folder / "_9999999.dbf").exists() || (folder / "temp/work").exists());
+    EXPECT_TRUE((folder / "S1234567.dbf").exists());
+}
+
 TEST_F(WholeRun, BacksUpWhenTheScheduleOrTheUserAsks)
 {
     const TestClock clock;
