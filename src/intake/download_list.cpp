@@ -39,10 +39,12 @@ std::optional<QString> server_path(const Fields& row)
     return QString::fromLatin1(to_code_page(path).toPercentEncoding("/"));
 }
 
-/// A second for every 2,000 bytes begun, and thirty more.
+/// A second for every 2,000 bytes begun, and thirty more. Backups on the server can pass 2 GB, and no size
+/// may make the limit wrap round.
 std::chrono::seconds time_limit(const Fields& row)
 {
-    const qint64 bytes = std::max(0, row.integer("bytsiz_j18"));
+    constexpr qint64 longest = std::numeric_limits<int>::max();
+    const qint64 bytes = std::clamp(row.number("bytsiz_j18").to_int64(), qint64(0), (longest - 30) * 2000);
     return std::chrono::seconds((bytes + 1999) / 2000 + 30);
 }
 

@@ -108,6 +108,16 @@ void require_own_tables(const Fields& new_notice)
     }
 }
 
+void require_not_stored_table(const QString& name, const Path& file)
+{
+    if (!is_table_file(file) || !file.folder().is_same_as(get_table_folder()))
+        return;
+    for (Row stored : pub.pub_ref_tab.rows()) {
+        if (is_among(file.stem(), table_names(stored)))
+            refuse_release_file(name);
+    }
+}
+
 bool begins_like_a_program(const Path& file)
 {
     QByteArray start(4, '\0');

@@ -13,6 +13,9 @@ void require_allowed(const QString& name);
 void require_allowed(const ArrivingTable& table);
 /// Throws when a table of the new notice has the name of another stored notice's, which it would overwrite.
 void require_own_tables(const Fields& new_notice);
+/// Throws when the file would take the place of a stored notice's table, index or memo file. A notice's own
+/// tables reach the table folder through the merge, which asks first.
+void require_not_stored_table(const QString& name, const Path& file);
 
 /// Whether the file begins like a program: an ELF, MZ or "#!" file.
 bool begins_like_a_program(const Path& file);

@@ -63,6 +63,7 @@ Completion StagedPackage::move_in()
         list_members({});
         check_members();
         check_new_notices();
+        check_stored_tables();
         if (const QStringList code = code_members(); !code.isEmpty() && !user_accepts_code(code))
             return fail("Request cancelled.");
         move_members();
@@ -114,6 +115,17 @@ void StagedPackage::check_new_notices()
             if (must_wait)
                 waiting_tables_ << table.delivered;
         }
+    }
+}
+
+void StagedPackage::check_stored_tables() const
+{
+    // A new notice's tables wait for the merge when they would otherwise land among the stored ones.
+    for (const QString& name : members_)
+        require_not_stored_table(name, destination(name));
+    for (const QString& name : listed_) {
+        if (is_replacement(name))
+            require_not_stored_table(name, pub.pub_default_location / name.chopped(1));
     }
 }
 

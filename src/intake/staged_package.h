@@ -32,6 +32,7 @@ private:
     void list_members(const QString& sub_folder);
     void check_members();
     void check_new_notices();
+    void check_stored_tables() const;
     QStringList code_members() const;
     Path destination(const QString& member) const;
     void move_members();

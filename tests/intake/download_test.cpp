@@ -128,10 +128,18 @@ TEST_F(Download, ReportsAListThatItCannotUse)
     sandbox.serve(
         "Queries/get_view_download.asp", "Tarnwick_view_out,001001001001nI000035021Tarnwick_view_out_end");
     EXPECT_THAT(download_notices(DownloadMode::all_new).text().toLower(), contains("dnrnam_j18"));
+}
 
-    Table list = list_of(solicitation_file, {"101-417"});
-    list.set("bytsiz_j18", 999'999'999'999'999);
-    EXPECT_EQ(import_downloadable_view(list).code(), 1);
+TEST_F(Download, TakesAFileOfAnySize)
+{
+    // A backup on the server can pass 2 GB, beyond what an integer column holds.
+    for (const qint64 bytes : {3'000'000'000LL, 999'999'999'999'999LL}) {
+        pub.pub_ref_tab.clear();
+        Table list = list_of(solicitation_file, {"101-417"});
+        list.set("bytsiz_j18", bytes);
+        EXPECT_THAT(import_downloadable_view(list),
+            completes(0, "solicitation-file file 101-417 has been imported."));
+    }
 }
 
 } // namespace

@@ -237,6 +237,29 @@ TEST_F(PackageImport, RefusesWhatWouldReachTheUsersData)
     EXPECT_TRUE(import(Package().with("twk_db1.dbc").with("twk_db1/twk_db1.dct")));
 }
 
+TEST_F(PackageImport, LeavesTheTablesOfAStoredNoticeToTheMerge)
+{
+    for (const QString sub_folder : {"database", ""}) {
+        putkey("table sub_directory", sub_folder);
+        pub.pub_ref_tab.clear();
+        add_notice(notice_of("1-a", "OLD"));
+        const QString inside = sub_folder.isEmpty() ? "" : sub_folder + '/';
+        for (const QString name : {"s1-a.dbf", "P1-A.cdx", "i1-a.dbf"}) {
+            EXPECT_THAT(import(Package().with(inside + name)),
+                completes(1, fmt("Release file %1 is not allowed.", upper(inside + name))));
+        }
+        EXPECT_THAT(import(Package().with(inside + "m1-a.fpt_")),
+            completes(1, fmt("Release file %1 is not allowed.", upper(inside + "m1-a.fpt_"))));
+        EXPECT_EQ(first_item_of("1-a"), "OLD");
+        EXPECT_TRUE(file.exists());
+
+        dialogs.expect("Replace 1-a", Answer::yes);
+        EXPECT_TRUE(import(Package().with_notice(notice_of("1-a", "NEW"))));
+        EXPECT_EQ(first_item_of("1-a"), "NEW");
+        EXPECT_TRUE(import(Package().with(inside + "s2-a.dbf")));
+    }
+}
+
 TEST_F(PackageImport, KeepsAPackageWhoseOwnTablesAreUnreadable)
 {
     for (const char* name : {"release.dbf", "new_ref.dbf", "dec_tab.dbf", "dec_tab.dbf_"}) {

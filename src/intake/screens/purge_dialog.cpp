@@ -14,9 +14,17 @@ public:
         place(Stack{
             heading(fmt("Purge reference %1 without undo?", trim_right(reference))),
             never_ask_,
-            Line{stretch, keep_, button("yes purge it", [this] { close(); })},
+            Line{stretch, keep_,
+                button("yes purge it",
+                    [this] {
+                        purge_ref_flag_ = true;
+                        close();
+                    })},
         });
     }
+
+    /// False unless the user chose to purge; closing the dialog otherwise leaves it so.
+    bool purge_ref_flag() const { return purge_ref_flag_; }
 
 private:
     void opened() override { keep_.focus(); }
@@ -25,14 +33,20 @@ private:
         check_box("Do not ask for purge reference confirmation any more.").on_change([this] {
             purefcfm(never_ask_.is_checked() ? "no" : "yes");
         });
-    Button keep_ = button("no don't do it", [this] { close(cancelled); }).as_default();
+    Button keep_ = button("no don't do it", [this] {
+        purge_ref_flag_ = false;
+        close(cancelled);
+    }).as_default();
+    bool purge_ref_flag_ = false;
 };
 
 } // namespace
 
 bool puref_ok(const QString& reference)
 {
-    return PurgeDialog(reference).run_modal() != Screen::cancelled;
+    PurgeDialog dialog(reference);
+    static_cast<void>(dialog.run_modal());
+    return dialog.purge_ref_flag();
 }
 
 } // namespace tw

@@ -37,7 +37,7 @@ void ServiceNoticesPage::view()
 void ServiceNoticesPage::purge()
 {
     clear_status();
-    items_.table.close();
+    items_.sol_tab_form.close();
     const QString reference = pub.pub_ref_tab.text("ref_no");
     if (const Completion purged = purge_current_notice(puref_ok); !purged) {
         show_status(1, purged.text());
@@ -54,7 +54,7 @@ void ServiceNoticesPage::purge()
 void ServiceNoticesPage::import()
 {
     // The package may replace the very table that is shown.
-    items_.table.close();
+    items_.sol_tab_form.close();
     show_status(0, "Searching for contracts import file " + package_name);
     const Completion imported = import_notice();
     show_status(imported ? 0 : 1, imported.text());

@@ -19,7 +19,7 @@ public:
 
 private:
     void opened() override { show_start_up_text(*this, start_up_text_); }
-    void closing() override { items_.table.close(); }
+    void closing() override { items_.sol_tab_form.close(); }
 
     QString start_up_text_;
     ServiceItems items_;

@@ -23,8 +23,8 @@ ServiceSummaryPage::ServiceSummaryPage(ServiceItems& items)
 void ServiceSummaryPage::activated()
 {
     items_.set_sol_to_ref(*this);
-    if (!list_.table().is_same_as(items_.table))
-        list_.show(items_.table);
+    if (!list_.table().is_same_as(items_.sol_tab_form))
+        list_.show(items_.sol_tab_form);
     screen().set_title(items_.title("summary"));
     list_.focus();
 }
