@@ -20,8 +20,9 @@ class Account(NamedTuple):
 
     @classmethod
     def invent(cls, login):
-        """The password is new at every start, and awkward on purpose."""
-        return cls(login, 'p@s:w/"d&' + os.urandom(3).hex())
+        """The password is new at every start, and awkward on purpose. Its random end is long enough that
+        a test can look for it in binary files without finding it there by chance."""
+        return cls(login, 'p@s:w/"d&' + os.urandom(8).hex())
 
 
 class Sandbox:

@@ -90,8 +90,9 @@ protected:
              files.hasNext();) {
             const QByteArray content = read_file(files.next());
             for (const char* name : {"lgpass_x01", "tarnwick_ftp_password", "dscrpw_x01", "pdmi_password"}) {
-                // The end of a sandbox password reads the same in an address.
-                EXPECT_FALSE(content.contains(sandbox.setting(name).right(6).toLatin1()))
+                // The random end of a sandbox password reads the same in an address. Six of its characters
+                // turned up by chance among the digits of an index now and then, sixteen do not.
+                EXPECT_FALSE(content.contains(sandbox.setting(name).right(16).toLatin1()))
                     << name << " in " << files.filePath().toStdString();
             }
         }
