@@ -47,6 +47,9 @@ Result<int> print(const Report& report, const PrintRequest& request)
         return failed_run(*run.error, request.preview && !to_file);
     if (to_file)
         return {pages, wait_for_file(request.output_file, output_wait_seconds, 0.1_dec)};
+    // Rows that print no page went to a print dialog that the user closed.
+    if (pages == 0 && destination == ReportDestination::printer_prompt && !report.table.is_empty())
+        return fail("Request cancelled.");
     return pages;
 }
 

@@ -72,6 +72,10 @@ TEST_F(Printing, FailuresPrintNothing)
     EXPECT_THAT(
         table_to_report(parts, "none.layout", {"Office Laser"}).text(), contains("'none.layout' does not"));
     EXPECT_THAT(table_to_report(parts, layout, {"Gone"}).text(), contains("SET PRINTER TO NAME"));
+    office.accepts_prompt = false;
+    EXPECT_THAT(table_to_report(parts, layout, {"Office Laser", true}).completion(),
+        completes(1, "Request cancelled."));
+    EXPECT_EQ(pub.pub_comp.extra, 0);
     write_file(layout, "page header\n  space=800: x\ndetail\n  : {part}");
     EXPECT_EQ(table_to_report(parts, layout, {.printer = "Office Laser", .preview = true}).text(),
         "Preview failed: printer's page size is too small.  Select a different printer.");

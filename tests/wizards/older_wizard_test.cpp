@@ -5,6 +5,7 @@
 #include "support/program/sandbox.h"
 #include "support/user.h"
 #include "wizards/older_sizes.h"
+#include "wizards/screens/older/details_page.h"
 #include "wizards/screens/older/older_wizard.h"
 
 namespace tw::test {
@@ -225,6 +226,28 @@ TEST_F(OlderWizardScreen, TheMenuQuotesTheFirstSelectedItemOnTheBidBoardsTerms)
     EXPECT_TRUE((folder / "tear.txt").exists());
     sandbox.stop();
     expect_status("Unable to connect to Zestor Supply Corp.", "Buyer's Code");
+}
+
+TEST(OlderCombo, AddsATextOnlyWhenNoEntryIsItOrBeginsWithItAndABlank)
+{
+    const struct {
+        QStringList entries;
+        QString text;
+        bool is_added;
+        QString value;
+    } cases[] = {
+        {{"ABC DEF "}, "ABC", false, "ABC "},
+        // The one blank that it is given reads as nothing, as every reader trims it.
+        {{"ABC DEF "}, "", false, ""},
+        {{"ABCD "}, "ABC", true, "ABC "},
+        {{"ABC "}, "ABC", false, "ABC "},
+    };
+    for (const auto& each : cases) {
+        Combo box = combo("Part Number").typable().choices(each.entries);
+        EXPECT_EQ(combo_add_distinct(box, each.text), each.is_added) << each.text.toStdString();
+        EXPECT_EQ(box.text(), each.value);
+        EXPECT_EQ(box.texts().size(), each.entries.size() + (each.is_added ? 1 : 0));
+    }
 }
 
 class OlderWizardOnASmallDisplay : public OlderWizardScreen {
