@@ -95,10 +95,11 @@ QString phs_to_text(const Table& history, int trn_id, int most_lines)
     for (const Row& award : history_of(history, trn_id)) {
         if (most_lines-- <= 0)
             break;
-        const QStringList cells{pad_right(dtoc_mm_dd_yy(award.date("date")), 8),
-            pad_right(award.text("contract"), 16), pad_right(award.text("cage"), 5),
-            pad_right(award.text("supplier"), 16), numeric_comma(award.number("quantity"), 8, 0, true),
-            award.padded("unit"), numeric_comma(award.number("unit_price"), 10, 3, true)};
+        // An award without a date has no date either, and its line is so much shorter.
+        const QStringList cells{dtoc_mm_dd_yy(award.date("date")), pad_right(award.text("contract"), 16),
+            pad_right(award.text("cage"), 5), pad_right(award.text("supplier"), 16),
+            numeric_comma(award.number("quantity"), 8, 0, true), award.padded("unit"),
+            numeric_comma(award.number("unit_price"), 10, 3, true)};
         lines += cells.join(' ') + line_end;
     }
     note_started("phs_to_text");

@@ -63,8 +63,9 @@ QStringList lines_of(const Fields& item, const NoticeTables& notice)
 Table sol_to_a04_tab(const NoticeTables& notice, ItemChoice choice)
 {
     Layout layout;
+    // Every line has its item and its number.
     for (const auto& [column, source] : item_columns())
-        layout.push_back(column.or_null());
+        layout.push_back(column.name == "trn_id_a04" ? column : column.or_null());
     Table table =
         work_table(layout + Layout{column::integer("itmseq_a04"), column::text("r_line_a04", 100).or_null()});
 

@@ -91,7 +91,8 @@ Table build_records(const NoticeTables& notice, const ReportType& type, const Re
         ? sol_to_a04_tab(notice, request.choice)
         : build_a02(notice,
             {request.choice, pub.pub_ref_tab.date("ref_date"), type.rows == ReportType::per_history_line,
-                type.text});
+                type.text},
+            "a02_prnt");
     sort(records, request.sort_order);
     return records;
 }

@@ -50,6 +50,10 @@ TEST_F(PrintRecords, TheRfqTextFollowsItsSettings)
         << text.toStdString();
     EXPECT_THAT(text, contains("OLDER              12,345 EA      1.500\r\n"));
     EXPECT_THAT(text, contains("NEWER            12345678 EA 123456.789\r\n"));
+    notice.history.append({{"trn_id_a13", 2}, {"contract", "SP0001"}, {"cage", "1ABC2"},
+        {"supplier", "UNDATED"}, {"quantity", 1}, {"unit", "EA"}});
+    EXPECT_THAT(phs_to_text(notice.history, 2, 10),
+        contains("Unit Price\r\n " + pad_right("SP0001", 16) + " 1ABC2 UNDATED "));
 
     for (const char* name : {"nsn_ok_x02", "chr_ok_x02", "iaw_ok_x02", "mcr_ok_x02"})
         putkey(name, "no");

@@ -72,6 +72,36 @@ TEST_F(Viewer, ShowsEveryPageOfASampleNotice)
     });
 }
 
+TEST_F(Viewer, ChoosesTheStoredPrinterOnlyByItsWholeNameAndCanDoWithoutTheInternetPage)
+{
+    add_three_items();
+    TestPrinters printers;
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"office laser", "Office Laser"}, {"Office", "<Windows default printer>"},
+        {"", "<Windows default printer>"}, {"Gone Printer", "<Windows default printer>"}};
+    for (const auto& each : cases) {
+        putkey("hardcopy_printer", each.stored);
+        view([&] {
+            user.click("Print");
+            EXPECT_EQ(user.text("Report Printer"), each.shown) << each.stored;
+        });
+    }
+    EXPECT_EQ(getkey("hardcopy_printer"), "Gone Printer");
+
+    putkey("sol:browser_page_enabled", "no");
+    view([&] {
+        EXPECT_FALSE(user.sees("Internet"));
+        EXPECT_TRUE(user.sees("Quote"));
+        user.click("Print");
+        user.click("all items");
+        user.click("4) print");
+        EXPECT_EQ(user.status(), "Your report has been printed.");
+    });
+    EXPECT_EQ(getkey("hardcopy_printer"), "<Windows default printer>");
+}
+
 TEST_F(Viewer, SelectsHidesSortsAndStepsAndRemembersIt)
 {
     add_three_items();
