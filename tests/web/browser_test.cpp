@@ -142,6 +142,42 @@ TEST_F(Internet, RefusedLoginsAndStalledSitesLeaveAScreenThatWorks)
     });
 }
 
+TEST_F(Internet, APageThatIsNoHtmlIsSavedWhenItsDownloadHasEnded)
+{
+    sandbox.serve("notes.txt", "Nuts and bolts", "services");
+    const QString notes = sandbox.setting("neco_home_url") + "notes.txt";
+    on_the_page({item("ARMY", "W56HZV-26-T-0001").set("homurl_a12", notes)}, [&] {
+        expect_once("services", "GET /notes.txt");
+        sandbox.set_fault("services", Fault::cut, "notes");
+        dialogs.expect_picker(folder / "cut.txt");
+        user.click("Save");
+        EXPECT_TRUE(comes_true([&] { return user.status() == "Save request failed."; }));
+
+        sandbox.set_fault("services", Fault::none);
+        dialogs.expect_picker(folder / "notes.txt");
+        user.click("Save");
+        EXPECT_TRUE(comes_true([&] { return user.status() == "Save request completed."; }));
+        EXPECT_EQ(read_file(folder / "notes.txt"), "Nuts and bolts");
+        EXPECT_EQ(dialogs.pickers.back().start.resolved(), (pub.pub_desktop / "notes.txt").resolved());
+    });
+}
+
+TEST_F(Internet, AWarningPageThatAnswersAgreeWithItselfIsAgreedToOnceALoad)
+{
+    const auto agreements = [&] {
+        return sandbox.requests("bid_board").filter("POST /dodwarning.aspx").size();
+    };
+    sandbox.serve("dodwarning.aspx", "<form method=post><input type=submit id=butAgree value=Agree></form>",
+        "bid_board");
+    on_the_page(
+        {item("DIBBS2", "SPE7M1-26-T-0001")}, [&] { expect_once("bid_board", "POST /dodwarning.aspx"); });
+
+    const qsizetype before = agreements();
+    EXPECT_TRUE(set_dla_consent_flag(false, 100ms));
+    // The first load and seven reloads.
+    EXPECT_LE(agreements() - before, 8);
+}
+
 TEST_F(Internet, TheErrorPageOfALoginKeepsNoPassword)
 {
     Browser browser;
