@@ -108,7 +108,8 @@ TEST_F(Internet, APageIsPrintedAndFollowsTheCurrentItem)
 TEST_F(Internet, EachKindOfDrawingsIsReachedThroughItsLogin)
 {
     const std::vector items{item("DSCC", "X1-1"), item("DSCR", "X2-2"), item("DISC", "X3-{3}"),
-        item("DIBBS2", "X4-4"), item("DIBBS2", "X5-5")};
+        item("DIBBS2", "X4-4"), item("DIBBS2", "X5-5").set("isudte_a12", QDate(2006, 10, 10)),
+        item("DIBBS2", "X6-6").set("isudte_a12", QDate(2006, 10, 9))};
     on_the_page(items, [&] {
         user.click("Drawings");
         expect_once("packages", "/Bidset/package.asp?sol_num=X11");
@@ -122,6 +123,9 @@ TEST_F(Internet, EachKindOfDrawingsIsReachedThroughItsLogin)
         dialogs.expect_picker(folder / "documents.zip");
         user.click("next");
         EXPECT_TRUE(comes_true([&] { return (folder / "documents.zip").exists(); }));
+        // Before the document folders, the bid board kept the drawings.
+        user.click("next");
+        expect_once("packages", "/Bidset/package.asp?sol_num=X66");
     });
 }
 
