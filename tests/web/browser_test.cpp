@@ -232,6 +232,8 @@ TEST_F(Internet, OperationsWorkAPageByNameAndKeepNoPassword)
         {{"get_form_field_value", "g", "q"}, "Form 'g' not found in Browser Object. Get value failed."},
         {{"put_form_value", "f", "z", "1"}, "Form 'f' doesn't contain field 'z'."},
         {{"get_field_id_value", "p"}, "Field id 'p' doesn't have value property in Browser Object."},
+        {{"get_field_id_value", "pw"}, "'********' copied from field id 'pw'."},
+        {{"put_field_value", "pw", "n3w"}, "'********' pasted into field 'pw'."},
         {{"get_field_tabindex", "q"}, "'4' is the tabindex for field 'q'."},
         {{"set_radio_checked", "r"}, "HTML radio button 'r' checked."},
         {{"accept_dla_consent"}, "Click failed on button 'butAgree'."},

@@ -44,6 +44,7 @@ constexpr auto element_script = R"((([by, key, form, action, value]) => {
             () => element.click(),
             () => HTMLFormElement.prototype.submit.call(element),
             () => element.tabIndex,
+            () => element.type === 'password',
         ][action]() ?? '')];
     } catch {
         return [true, false, ''];

@@ -25,7 +25,18 @@ struct Element {
     QString form;
 };
 
-enum class ElementAction { find, read, read_unless_password, write, check, click, submit, tab_index };
+/// `is_password` answers "true" or "false".
+enum class ElementAction {
+    find,
+    read,
+    read_unless_password,
+    write,
+    check,
+    click,
+    submit,
+    tab_index,
+    is_password
+};
 
 struct ElementOutcome {
     bool is_found = false;
