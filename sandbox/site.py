@@ -8,6 +8,9 @@ from urllib.parse import parse_qsl, unquote
 
 from .sandbox import HOST, Fault, Sandbox, in_background, stall
 
+# The bid board's pages, when a test serves one of its own.
+mimetypes.add_type("text/html", ".aspx")
+
 
 @dataclass
 class Request:

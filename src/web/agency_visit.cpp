@@ -168,7 +168,8 @@ void AgencyVisit::document_complete(const QString& address)
             browser_.navigate(std::exchange(pdmi_url_form_, {}));
         }
     } else if (is_warning_page(address)) {
-        std::ignore = accept_dla_consent(browser_);
+        if (may_take(Step::agree))
+            std::ignore = accept_dla_consent(browser_);
     } else if (is_page(address, rfq_search_url()) && may_take(Step::rfq_search)) {
         std::ignore = dla_form_rfq_sol_no_query(browser_, dashless(sol_no_).left(13));
     } else if (is_page(address, award_search_url()) && may_take(Step::award_search)) {
@@ -195,7 +196,8 @@ void AgencyVisit::continue_abi_search()
     }
 }
 
-/// Once for each request, since a search that posts back, or a refused login, loads the same page again.
+/// Once for each request, since a search that posts back, a refused login, or a site that answers Agree with
+/// its warning page, loads the same page again.
 bool AgencyVisit::may_take(Step step)
 {
     return steps_taken_.insert(step).second;

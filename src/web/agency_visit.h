@@ -29,7 +29,7 @@ public:
 
 private:
     enum class AbiSearch { not_started, started, completed };
-    enum class Step { rfq_search, award_search, tdmd_call };
+    enum class Step { agree, rfq_search, award_search, tdmd_call };
 
     void open_rfq(const QString& home_address);
     Completion open_drawings(QDate issued);

@@ -15,14 +15,27 @@ struct Wording {
     QString done;
 };
 
+/// A status text may quote what a field holds, but never a password.
+QString quotable(Browser& browser, const Element& element, const QString& value)
+{
+    const bool is_secret = !value.isEmpty() && browser.act(is_password, element).value == "true";
+    return is_secret ? "********" : value;
+}
+
 Result<QString> act(Browser& browser, ElementAction action, const Element& element, const Wording& wording,
     const QString& value = {})
 {
     const ElementOutcome outcome = browser.act(action, element, value);
-    if (!outcome.is_done)
-        return fail(outcome.is_found ? wording.refused : wording.not_found, element.key, value, element.form);
+    if (!outcome.is_done) {
+        const QString quoted = outcome.is_found ? quotable(browser, element, value) : value;
+        return fail(
+            outcome.is_found ? wording.refused : wording.not_found, element.key, quoted, element.form);
+    }
+    const QString held = action == write ? value : outcome.value;
+    const bool holds_value = action == write || action == read;
     return {outcome.value,
-        succeed(wording.done, element.key, action == write ? value : outcome.value, element.form)};
+        succeed(
+            wording.done, element.key, holds_value ? quotable(browser, element, held) : held, element.form)};
 }
 
 bool has_form(Browser& browser, const QString& form)

@@ -214,6 +214,13 @@ TEST_F(Library, ShowsARefusedLoginAndAReplyWithoutItsColumns)
         query("CAGE", "0K7R2");
         expect_notice("Unable to list the reply-");
     });
+
+    for (const char* setting : {"tarnwick_web_query_url", "lgnnam_x01", "lgpass_x01"})
+        putkey(setting, "");
+    in_library([&] {
+        query("NSN", bushing);
+        expect_notice("Unable to download Web page-Queries/niin_to_mcr_view.asp");
+    });
 }
 
 } // namespace

@@ -108,7 +108,8 @@ TEST_F(Internet, APageIsPrintedAndFollowsTheCurrentItem)
 TEST_F(Internet, EachKindOfDrawingsIsReachedThroughItsLogin)
 {
     const std::vector items{item("DSCC", "X1-1"), item("DSCR", "X2-2"), item("DISC", "X3-{3}"),
-        item("DIBBS2", "X4-4"), item("DIBBS2", "X5-5")};
+        item("DIBBS2", "X4-4"), item("DIBBS2", "X5-5").set("isudte_a12", QDate(2006, 10, 10)),
+        item("DIBBS2", "X6-6").set("isudte_a12", QDate(2006, 10, 9))};
     on_the_page(items, [&] {
         user.click("Drawings");
         expect_once("packages", "/Bidset/package.asp?sol_num=X11");
@@ -122,6 +123,9 @@ TEST_F(Internet, EachKindOfDrawingsIsReachedThroughItsLogin)
         dialogs.expect_picker(folder / "documents.zip");
         user.click("next");
         EXPECT_TRUE(comes_true([&] { return (folder / "documents.zip").exists(); }));
+        // Before the document folders, the bid board kept the drawings.
+        user.click("next");
+        expect_once("packages", "/Bidset/package.asp?sol_num=X66");
     });
 }
 
@@ -140,6 +144,42 @@ TEST_F(Internet, RefusedLoginsAndStalledSitesLeaveAScreenThatWorks)
         QTest::qWait(700);
         EXPECT_THAT(sandbox.requests("pdmi").filter("p_sol_no"), testing::IsEmpty());
     });
+}
+
+TEST_F(Internet, APageThatIsNoHtmlIsSavedWhenItsDownloadHasEnded)
+{
+    sandbox.serve("notes.txt", "Nuts and bolts", "services");
+    const QString notes = sandbox.setting("neco_home_url") + "notes.txt";
+    on_the_page({item("ARMY", "W56HZV-26-T-0001").set("homurl_a12", notes)}, [&] {
+        expect_once("services", "GET /notes.txt");
+        sandbox.set_fault("services", Fault::cut, "notes");
+        dialogs.expect_picker(folder / "cut.txt");
+        user.click("Save");
+        EXPECT_TRUE(comes_true([&] { return user.status() == "Save request failed."; }));
+
+        sandbox.set_fault("services", Fault::none);
+        dialogs.expect_picker(folder / "notes.txt");
+        user.click("Save");
+        EXPECT_TRUE(comes_true([&] { return user.status() == "Save request completed."; }));
+        EXPECT_EQ(read_file(folder / "notes.txt"), "Nuts and bolts");
+        EXPECT_EQ(dialogs.pickers.back().start.resolved(), (pub.pub_desktop / "notes.txt").resolved());
+    });
+}
+
+TEST_F(Internet, AWarningPageThatAnswersAgreeWithItselfIsAgreedToOnceALoad)
+{
+    const auto agreements = [&] {
+        return sandbox.requests("bid_board").filter("POST /dodwarning.aspx").size();
+    };
+    sandbox.serve("dodwarning.aspx", "<form method=post><input type=submit id=butAgree value=Agree></form>",
+        "bid_board");
+    on_the_page(
+        {item("DIBBS2", "SPE7M1-26-T-0001")}, [&] { expect_once("bid_board", "POST /dodwarning.aspx"); });
+
+    const qsizetype before = agreements();
+    EXPECT_TRUE(set_dla_consent_flag(false, 100ms));
+    // The first load and seven reloads.
+    EXPECT_LE(agreements() - before, 8);
 }
 
 TEST_F(Internet, TheErrorPageOfALoginKeepsNoPassword)
@@ -192,6 +232,8 @@ TEST_F(Internet, OperationsWorkAPageByNameAndKeepNoPassword)
         {{"get_form_field_value", "g", "q"}, "Form 'g' not found in Browser Object. Get value failed."},
         {{"put_form_value", "f", "z", "1"}, "Form 'f' doesn't contain field 'z'."},
         {{"get_field_id_value", "p"}, "Field id 'p' doesn't have value property in Browser Object."},
+        {{"get_field_id_value", "pw"}, "'********' copied from field id 'pw'."},
+        {{"put_field_value", "pw", "n3w"}, "'********' pasted into field 'pw'."},
         {{"get_field_tabindex", "q"}, "'4' is the tabindex for field 'q'."},
         {{"set_radio_checked", "r"}, "HTML radio button 'r' checked."},
         {{"accept_dla_consent"}, "Click failed on button 'butAgree'."},

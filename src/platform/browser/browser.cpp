@@ -44,6 +44,7 @@ constexpr auto element_script = R"((([by, key, form, action, value]) => {
             () => element.click(),
             () => HTMLFormElement.prototype.submit.call(element),
             () => element.tabIndex,
+            () => element.type === 'password',
         ][action]() ?? '')];
     } catch {
         return [true, false, ''];
@@ -113,10 +114,16 @@ WebView& Browser::started_view()
     };
     const auto choose_file = [this](const QString& name) {
         std::optional<Path> file;
-        ui::guard([&] { file = ask_where_to_save(download_folder / name); });
+        ui::guard([&] { file = ask_where_to_save(saving_to_.value_or(download_folder) / name); });
+        if (!file && saving_to_)
+            end_saving(true);
         return file ? file->resolved() : QString();
     };
-    view_.reset(load_engine()({loaded, choose_file}));
+    const auto downloaded = [this](bool is_complete) {
+        if (saving_to_)
+            end_saving(is_complete);
+    };
+    view_.reset(load_engine()({loaded, choose_file, downloaded}));
     view_->set_silent(is_silent_);
     view_->widget().setAccessibleName(holder_->accessibleName());
     holder_->layout()->addWidget(&view_->widget());
@@ -176,16 +183,29 @@ QByteArray Browser::to_pdf()
     return pdf;
 }
 
-void Browser::save_as(const Path& folder)
+bool Browser::save_as(const Path& folder)
 {
-    if (!loaded_view().run_script("document.contentType").toString().contains("html"))
-        return view_->download(view_->address());
+    saving_to_.reset();
+    if (!loaded_view().run_script("document.contentType").toString().contains("html")) {
+        saving_to_ = folder;
+        view_->download(view_->address());
+        return false;
+    }
 
     const QString text = page_text();
     const QString name = Path(view_->address().fileName()).stem();
     // The mark at its start says that the file is in UTF-8, whatever the page says of itself.
     if (const auto file = ask_where_to_save(folder / ((is_bare_name(name) ? name : "page") + ".htm")))
         replace_file(*file, "\xEF\xBB\xBF" + text.toUtf8());
+    return true;
+}
+
+/// A declined dialog ends a save as well: nothing was asked to be saved.
+void Browser::end_saving(bool is_saved)
+{
+    saving_to_.reset();
+    if (on_saved)
+        ui::guard([&] { on_saved(is_saved); });
 }
 
 QByteArrayList Browser::cookies_for(const QString& address) const

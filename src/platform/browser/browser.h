@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -24,7 +25,18 @@ struct Element {
     QString form;
 };
 
-enum class ElementAction { find, read, read_unless_password, write, check, click, submit, tab_index };
+/// `is_password` answers "true" or "false".
+enum class ElementAction {
+    find,
+    read,
+    read_unless_password,
+    write,
+    check,
+    click,
+    submit,
+    tab_index,
+    is_password
+};
 
 struct ElementOutcome {
     bool is_found = false;
@@ -40,6 +52,8 @@ public:
 
     /// A page has loaded. Its address comes without any login.
     std::function<void(const QString& address)> on_document_complete;
+    /// The download that `save_as` began has ended, saved or not.
+    std::function<void(bool is_saved)> on_saved;
 
     /// To be placed with `embedded`.
     QWidget* widget() const;
@@ -58,19 +72,23 @@ public:
     QString page_text();
     QByteArray to_pdf();
     /// Asks for a file, beginning in that folder, and saves the page there. A cancelled dialog is no failure.
-    void save_as(const Path& folder);
+    /// False while a page that is not HTML is still being downloaded; `on_saved` tells how that ends.
+    bool save_as(const Path& folder);
     QByteArrayList cookies_for(const QString& address) const;
 
-    /// Where the dialog for a download begins.
+    /// Where the dialog for a download begins, unless it is one of `save_as`.
     Path download_folder;
 
 private:
     WebView& started_view();
     WebView& loaded_view();
+    void end_saving(bool is_saved);
 
     QPointer<QWidget> holder_;
     std::unique_ptr<WebView> view_;
     bool is_silent_ = false;
+    /// Where the download of a page being saved goes.
+    std::optional<Path> saving_to_;
 };
 
 /// The text without the logins that its addresses carry, before the host or as a password parameter.

@@ -18,6 +18,8 @@ public:
         std::function<void(const QUrl& address)> loaded;
         /// Where to save a download; empty to decline it.
         std::function<QString(const QString& suggested_name)> choose_file;
+        /// An accepted download has ended, whole or not.
+        std::function<void(bool is_complete)> downloaded;
     };
 
     virtual ~WebView() = default;

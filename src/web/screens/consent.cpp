@@ -39,6 +39,7 @@ private:
 
     void load_warning_page()
     {
+        may_agree_ = true;
         if (!tolerate([this] { browser_.navigate(address_); }))
             close(cancelled);
     }
@@ -48,10 +49,12 @@ private:
         const bool is_bid_board = is_on_site(address, Site::dibbs);
         const bool is_warning = is_warning_page(address);
         has_answered_ = has_answered_ || is_bid_board || is_warning;
-        // The warning page comes first, since its own address names the home page.
-        if (is_warning)
-            std::ignore = accept_dla_consent(browser_);
-        else if (is_bid_board && address.contains("default.aspx", Qt::CaseInsensitive))
+        // The warning page comes first, since its own address names the home page. Agree is clicked once
+        // for each load, for a site may answer it with its warning page again.
+        if (is_warning) {
+            if (std::exchange(may_agree_, false))
+                std::ignore = accept_dla_consent(browser_);
+        } else if (is_bid_board && address.contains("default.aspx", Qt::CaseInsensitive))
             close(0);
     }
 
@@ -67,6 +70,7 @@ private:
     const std::chrono::milliseconds tick_;
     int ticks_ = 0;
     bool has_answered_ = false;
+    bool may_agree_ = false;
     Browser browser_;
     Page page_{"Consent", embedded("Bid board", browser_.widget())};
     Timer timer_{[this] { tick(); }};

@@ -15,8 +15,7 @@ InternetPage::InternetPage(ViewerState& viewer)
       stepper_(
           *this, viewer, [this](bool found) { stepped(found); }, ItemStepper::Filter::own)
 {
-    const Button save =
-        button("Save", [this] { request("Save", [this] { browser_.save_as(pub.pub_desktop); }); });
+    const Button save = button("Save", [this] { save_page(); });
     place(Stack{
         Line{item_box("Item", "item_no").right_aligned().chars(7),
             check_box("Selected?", field(items(), "select")).live(), item_box("Desc", "desc").wide(),
@@ -27,6 +26,10 @@ InternetPage::InternetPage(ViewerState& viewer)
         Line{stretch, setup_printer_, print_, save},
     });
     browser_.download_folder = pub.pub_desktop;
+    browser_.on_saved = [this](bool is_saved) {
+        if (is_open())
+            show_status(is_saved ? succeed("Save request completed.") : fail("Save request failed."));
+    };
     browser_.on_document_complete = [this](const QString& address) {
         if (is_open())
             visit_.document_complete(address);
@@ -86,6 +89,17 @@ void InternetPage::print_page()
         print_service().ask_and_print(printout, print_service().current());
     else
         print_service().print(printout, print_service().current());
+}
+
+/// A page that is not HTML is downloaded, and is only saved once the download has ended.
+void InternetPage::save_page()
+{
+    show_status(0, "Save request issued.");
+    bool is_saved = false;
+    if (!tolerate([&] { is_saved = browser_.save_as(pub.pub_desktop); }))
+        show_status(fail("Save request failed."));
+    else if (is_saved)
+        show_status(succeed("Save request completed."));
 }
 
 void InternetPage::request(const QString& name, const std::function<void()>& command)

@@ -17,7 +17,8 @@ private:
     void refresh_browser_page();
     void search_abi(const QString& sol_no);
     void print_page();
-    /// Tells of a "Print" or "Save" request on the status line, before and after.
+    void save_page();
+    /// Tells of a "Print" request on the status line, before and after.
     void request(const QString& name, const std::function<void()>& command);
 
     Browser browser_;

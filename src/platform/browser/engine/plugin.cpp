@@ -15,6 +15,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,8 @@ namespace {
 constexpr std::chrono::seconds answer_limit{20};
 /// The engine's code for a load that was stopped, or turned out to be a download.
 constexpr int load_aborted = -3;
+/// The mark of a download whose end is reported.
+constexpr char watched[] = "tarnwick_watched";
 
 /// Off the record. The engine cannot be asked for its cookies, so a jar follows them as they come and go.
 class Profile final : public QWebEngineProfile {
@@ -159,15 +162,33 @@ private:
     {
         if (request.page() != &page_)
             return;
-        const QFileInfo file(listener_.choose_file(request.downloadFileName()));
+        // The engine offers a download again when it resumes one that the network cut short.
+        const auto [earlier, is_new] = accepted_.try_emplace(request.id());
+        if (is_new)
+            earlier->second = QFileInfo(listener_.choose_file(request.downloadFileName()));
+        const QFileInfo file = earlier->second;
         if (file.fileName().isEmpty())
             return;
         request.setDownloadDirectory(file.path());
         request.setDownloadFileName(file.fileName());
+        if (!request.property(watched).toBool()) {
+            request.setProperty(watched, true);
+            QObject::connect(&request, &QWebEngineDownloadRequest::stateChanged, &view_,
+                [this](QWebEngineDownloadRequest::DownloadState state) { report(state); });
+        }
         request.accept();
     }
 
+    void report(QWebEngineDownloadRequest::DownloadState state)
+    {
+        using enum QWebEngineDownloadRequest::DownloadState;
+        if (state == DownloadCompleted || state == DownloadCancelled || state == DownloadInterrupted)
+            listener_.downloaded(state == DownloadCompleted);
+    }
+
     Listener listener_;
+    /// Where each download that the user accepted goes, by its number.
+    std::map<quint32, QFileInfo> accepted_;
     SilenceablePage page_;
     QWebEngineView view_;
 };
