@@ -105,8 +105,11 @@ Completion seven_zip_zip_folder(const Path& folder, const Path& archive, const Q
     if (!folder.is_folder())
         return fail("ZIP from folder '%1' doesn't exist.", folder);
     const bool is_local = !folder.text().startsWith("//");
+    // 7-Zip adds to an archive that is there, which would then pass for the new one with its old members.
     bool packed = false;
-    tolerate([&] { packed = (is_local ? pack_from_inside : pack_from_outside)(folder, archive, password); });
+    if (clear_archive(archive))
+        tolerate(
+            [&] { packed = (is_local ? pack_from_inside : pack_from_outside)(folder, archive, password); });
     if (packed && archive.exists())
         return succeed("%1 compressed to '%2' via 7 Zip.", folder, archive);
     return fail("Can't compress '%1' to '%2' via 7 Zip %3.", folder, archive,

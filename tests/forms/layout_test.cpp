@@ -166,6 +166,42 @@ TEST_F(ScreenLayout, OnlyGridLayoutsThatCountTheirEntriesFollowTheDisplay)
     }
 }
 
+TEST_F(ScreenLayout, AStoredColumnComesBackOnlyToTheColumnItWasStoredFrom)
+{
+    // Each case stores a width of 300 for the part column and 250 for the due column.
+    const struct {
+        const char* part_source;
+        const char* between;
+        bool part_comes_back, due_comes_back;
+    } cases[] = {
+        {"part_no", "", true, true},
+        {"part", "", false, false}, // the column's source has been lengthened since
+        {"vendor", "", true, true}, // an unrelated source still goes by the column's name
+        {"part_no", "COLUMN9;x;90;3;9.000;", true, false}, // nothing after a column that the grid lacks
+    };
+    User user;
+    const auto widths = [&](const QString& stored) {
+        putkey("SAMPLE.rsz", stored);
+        SampleScreen screen;
+        std::pair<int, int> shown;
+        user.visit(screen, [&] {
+            user.click("Listing");
+            shown = {screen.list.column_layout(1).width, screen.list.column_layout(2).width};
+        });
+        return shown;
+    };
+    const auto [part_set_up, due_set_up] = widths("");
+    for (const auto& [part_source, between, part_comes_back, due_comes_back] : cases) {
+        const QString columns =
+            fmt("COLUMN1;%1;300;1;9.000;%2COLUMN2;due;250;2;9.000;", part_source, between);
+        QString value = fmt("form_resize,1.1,0,1,0,0,1|%1;FORM1.PAGEFRAME1.PAGE2.GRID1;%2|",
+            QString(between).isEmpty() ? 2 : 3, columns);
+        const auto [part, due] = widths(value.replace('|', QChar(0)).replace(';', QChar(1)));
+        EXPECT_EQ(part, part_comes_back ? 300 : part_set_up) << part_source << between;
+        EXPECT_EQ(due, due_comes_back ? 250 : due_set_up) << part_source << between;
+    }
+}
+
 TEST_F(ScreenLayout, NoStoredValuePutsAScreenOutOfReach)
 {
     User user;

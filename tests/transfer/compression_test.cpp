@@ -69,6 +69,11 @@ TEST_F(Compression, APackageHoldsNothingOfTheOneBeforeIt)
         const QString names = output_of("unzip", {"-Z1", package->text()});
         EXPECT_TRUE(names.contains("qtb_tab.dbf") && !names.contains("old.txt")) << names.toStdString();
         EXPECT_EQ(names.contains("inner.txt"), tool == "7Zip" || tool == "PKZIP");
+
+        // Packing on its own, as a script may, replaces an old archive too.
+        const Path archive = archive_with("old.txt");
+        ASSERT_TRUE(folder_to_zip_filename(tool, source, false, archive)) << pub.pub_comp.text.toStdString();
+        EXPECT_FALSE(output_of("unzip", {"-Z1", archive.text()}).contains("old.txt")) << tool.toStdString();
     }
 }
 
