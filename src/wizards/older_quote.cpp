@@ -103,11 +103,13 @@ OlderQuote::OlderQuote(bool update_qtb_only, const Table& items, const Table& pa
     const QString agency = adj_agc(text("agency_qtb"));
     agency_format = agency == "DSCR" || agency == "DSCC" ? "DSCR" : "DISC";
 
+    // A quote line keeps no estimated value, so it is the item's whenever the item is at hand.
+    if (!update_qtb_only)
+        estimated_value = items.number("est_value");
     if (item_line) {
         new_qtb_flag = item_line->flag("done_qtb") || item_line->flag("sent_qtb");
         load_prices(*this, *item_line);
     } else {
-        estimated_value = items.number("est_value");
         answers.set("bidtyp_qtb", static_cast<int>(BidType::without_exception));
         prices.front().quantity = given.value("solqty_qtb").number().to_string(0);
     }

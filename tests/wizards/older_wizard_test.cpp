@@ -184,6 +184,7 @@ TEST_F(OlderWizardScreen, EachWizardKeepsWhatTheOtherWrote)
     expect_only_order_number_changed(by_newer, "SECOND");
 
     in_older_wizard([&] {
+        EXPECT_EQ(user.text("Estimated Value"), "250.00");
         user.type("unit price 1", "2.75");
         next("Additional Quote Details");
         user.choose("Terms of Payment", "1% 10 Net 30 days");
