@@ -1,3 +1,4 @@
+#include "platform/ui/panel.h"
 #include "platform/ui/screen_frame.h"
 #include "support/user.h"
 
@@ -57,31 +58,13 @@ void collect_faults(const QWidget& container, QStringList& faults)
     }
 }
 
-bool takes_tab(const QWidget& widget, const QWidget& screen)
-{
-    return screen.isAncestorOf(&widget) && widget.isVisible() && widget.isEnabled()
-        && (widget.focusPolicy() & Qt::TabFocus) && !widget.focusProxy() && !widget.inherits("QLabel")
-        && ui::kind_of(widget) != ui::Kind::none;
-}
-
 /// Whether Tab keeps to the reading order: a second column may begin above, to the right of the first, but
 /// a Tab to a control wholly above the one before, and not wholly to its right, goes back. The Tab from the
 /// last control round to the first is the one turn allowed.
 void collect_tab_faults(const QWidget& screen, QStringList& faults)
 {
-    std::vector<QWidget*> order;
-    QList<QWidget*> all = screen.findChildren<QWidget*>();
-    all.removeIf([&](const QWidget* widget) { return !takes_tab(*widget, screen); });
-    if (all.size() < 2)
-        return;
-    QWidget* start = all.front();
-    int links = 0;
-    for (QWidget* at = start->nextInFocusChain(); at != start && ++links < 100'000;
-         at = at->nextInFocusChain()) {
-        if (takes_tab(*at, screen))
-            order.push_back(at);
-    }
-    order.insert(order.begin(), start);
+    std::vector<QWidget*> order = ui::tab_stops(screen);
+    std::erase_if(order, [](const QWidget* stop) { return !stop->isVisible(); });
     // A box that only shows may be passed over, and so may an option that the arrow keys reach from the
     // chosen one; whatever else acts must be reachable.
     for (const QWidget* widget : screen.findChildren<QWidget*>()) {

@@ -7,7 +7,6 @@
 #include "platform/base/text.h"
 #include "platform/browser/web_view.h"
 #include "platform/ui/guard.h"
-#include "platform/ui/members.h"
 
 #include <QFrame>
 #include <QJsonArray>
@@ -127,7 +126,6 @@ WebView& Browser::started_view()
     view_->set_silent(is_silent_);
     view_->widget().setAccessibleName(holder_->accessibleName());
     holder_->layout()->addWidget(&view_->widget());
-    ui::take_tab_stop(view_->widget(), *holder_);
     return *view_;
 }
 

@@ -81,20 +81,7 @@ QString full_name(const QWidget& member)
 
 void take_tab_stop(QWidget& late, const QWidget& place)
 {
-    // Qt moves only stops that take the focus, so the ones after the place are moved behind the late one.
-    QWidget* window = late.window();
-    std::vector<QWidget*> after;
-    bool is_past = false;
-    for (QWidget* at = window->nextInFocusChain(); at != window && at != &late; at = at->nextInFocusChain()) {
-        is_past = is_past || at == &place || place.isAncestorOf(at);
-        if (is_past && at->focusPolicy() != Qt::NoFocus && !place.isAncestorOf(at))
-            after.push_back(at);
-    }
-    QWidget* previous = &late;
-    for (QWidget* stop : after) {
-        QWidget::setTabOrder(previous, stop);
-        previous = stop;
-    }
+    late.setProperty("reading_order", place.property("reading_order"));
 }
 
 } // namespace tw::ui

@@ -30,8 +30,8 @@ void note_design(QWidget& member);
 QRect design_geometry(const QWidget& member);
 double design_font_size(const QWidget& member);
 
-/// Gives a control that is made after the rest of its page the Tab stop of the place that it fills, for
-/// Tab follows the order in which controls were made.
+/// Gives a control that is made after the rest of its page the place in the reading order, and so the Tab
+/// stop, of the placeholder that it fills.
 void take_tab_stop(QWidget& late, const QWidget& place);
 
 /// The object names from the screen down to the member, in upper case: "FORM1.PAGEFRAME1.PAGE2".

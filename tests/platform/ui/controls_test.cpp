@@ -141,11 +141,11 @@ TEST(Controls, TabGoesRoundInReadingOrder)
 TEST(Controls, ALookFindsATabOrderAgainstTheReadingAndAButtonOutOfReach)
 {
     User user;
-    PlainScreen screen(Stack{Form{text_box("A"), text_box("B")}, check_box("C"), button("Go", [] {})});
+    PlainScreen screen(
+        Stack{Form{text_box("A"), text_box("B")}, check_box("C"), check_box("D"), button("Go", [] {})});
     user.visit(screen, [&] {
         EXPECT_THAT(visual_faults(screen), testing::IsEmpty());
-        QWidget::setTabOrder(user.find("C"), user.find("B"));
-        QWidget::setTabOrder(user.find("B"), user.find("A"));
+        user.find("C")->setProperty("reading_order", 0);
         user.find("Go")->setFocusPolicy(Qt::NoFocus);
         const QStringList faults = visual_faults(screen);
         ASSERT_EQ(faults.size(), 2) << faults.join('\n').toStdString();
