@@ -1,6 +1,7 @@
 #include "platform/ui/look.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -74,6 +75,26 @@ public:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         if (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton)
             outline_mark(*option, *painter, element == PE_IndicatorRadioButton);
+    }
+
+    /// Every menu bar asks for the chevron of its overflow button. Fusion would read it from a file, which
+    /// makes Qt load every image plugin at start-up; it is drawn here instead.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        QPixmap chevron(16, 16);
+        chevron.fill(Qt::transparent);
+        QPainter painter(&chevron);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QApplication::palette().color(QPalette::WindowText), 1.5));
+        if (icon == SP_ToolBarVerticalExtensionButton) {
+            painter.translate(16, 0);
+            painter.rotate(90);
+        }
+        for (const int left : {4, 8})
+            painter.drawPolyline(QPolygonF({QPointF(left, 4), QPointF(left + 4, 8), QPointF(left, 12)}));
+        return QIcon(chevron);
     }
 
 private:
