@@ -19,6 +19,12 @@ bool has_text(const QStringList& entries, const QString& value, int column, Lett
     });
 }
 
+void append_and_choose(ui::Combo& combo, const QString& value)
+{
+    combo.add(value);
+    combo.set_text(value);
+}
+
 } // namespace
 
 bool is_value_in_combo(const ui::Combo& combo, const QString& value, LetterCase letter_case)
@@ -33,18 +39,14 @@ bool is_item_in_combo(const ui::Combo& combo, const QString& value, int column)
 
 void new_value_to_combo(ui::Combo& combo, const QString& value, LetterCase letter_case)
 {
-    if (is_value_in_combo(combo, value, letter_case))
-        return;
-    combo.add(value);
-    combo.set_text(value);
+    if (!is_value_in_combo(combo, value, letter_case))
+        append_and_choose(combo, value);
 }
 
 void add_item_to_combo(ui::Combo& combo, const QString& value)
 {
-    if (is_item_in_combo(combo, value))
-        return;
-    combo.add(value);
-    combo.set_text(value);
+    if (!is_item_in_combo(combo, value))
+        append_and_choose(combo, value);
 }
 
 void view_to_combo(ui::Combo& combo, const Table& view, const QString& field, const QString& second_field)

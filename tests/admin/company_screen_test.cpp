@@ -10,6 +10,8 @@ TEST_F(CompanySetUp, StoresTheFirmAndNamesTheCompressionToolThatItFound)
 {
     in_screen("Company SetUp", [&] {
         EXPECT_EQ(user.focused(), "CAGE");
+        EXPECT_EQ(user.entries("Decompress Software"),
+            QStringList({"Automatic", "PKZIP", "WinZip", "7Zip", "ZipLib"}));
         user.type("CAGE", " 1abc2");
         user.type("Company Name", "Harbor Fastener Supply ");
         user.type("Tarnwick PW", "s3cret");
