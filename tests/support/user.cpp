@@ -7,6 +7,7 @@
 #include "support/testing.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -151,7 +152,9 @@ QWidget* User::find(const QString& caption)
         const bool is_holder = ui::kind_of(*widget) == ui::Kind::page
             || (ui::kind_of(*widget) == ui::Kind::container
                 && !widget->findChild<QRadioButton*>({}, Qt::FindDirectChildrenOnly));
-        if (widget->accessibleName() != caption || is_holder)
+        // A typable list's own box bears its name too.
+        const bool is_part = qobject_cast<QComboBox*>(widget->parentWidget());
+        if (widget->accessibleName() != caption || is_holder || is_part)
             continue;
         if (found)
             give_up("Several controls are called: " + caption);

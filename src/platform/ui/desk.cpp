@@ -3,6 +3,7 @@
 #include "platform/base/error.h"
 #include "platform/base/waiting.h"
 #include "platform/ui/look.h"
+#include "platform/ui/reading.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/screen_frame.h"
 
@@ -64,6 +65,7 @@ Screen* topmost(const std::vector<Screen*>& screens, const QWidget& surface)
 Desk::Desk(const QString& title)
 {
     the_desk = this;
+    install_reading();
     setWindowTitle(title);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     setCentralWidget(new Surface);

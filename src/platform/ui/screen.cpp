@@ -2,6 +2,7 @@
 
 #include "platform/ui/buttons.h"
 #include "platform/ui/desk.h"
+#include "platform/ui/edit_page.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen_frame.h"
 
@@ -21,6 +22,19 @@ void set_up_waiting_grids(const Panel& panel)
         if (grid.table())
             grid.show(grid.table());
     }
+}
+
+bool has_changed_page(const Panel& panel)
+{
+    for (const PageFrame& frame : frames_of(panel)) {
+        for (int number = 1; number <= frame.page_count(); ++number) {
+            const Page& page = frame.page(number);
+            const auto* edited = dynamic_cast<const EditPage*>(&page);
+            if ((edited && edited->is_changed()) || has_changed_page(page))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -130,6 +144,12 @@ bool Screen::request_close()
     if (is_closable() && desk().close_dependants(*this))
         close(cancelled);
     return !is_open_;
+}
+
+void Screen::explain_staying_open()
+{
+    if (has_changed_page(*this))
+        show_status(1, "Please save or undo the changes first.");
 }
 
 QString Screen::title() const

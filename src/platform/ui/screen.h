@@ -37,6 +37,8 @@ public:
     void close(int result = 0);
     /// What the close box, Ctrl+W and, on a screen that lies on another, Escape do. False when it stays.
     bool request_close();
+    /// Tells, on the status line, why a key did not close it.
+    void explain_staying_open();
 
     QString title() const;
     void set_title(const QString& title);
