@@ -426,6 +426,7 @@ void User::widen_column(const QString& header, int pixels)
 void User::look(const QString& name)
 {
     EXPECT_THAT(visual_faults(screen()), testing::IsEmpty()) << name.toStdString();
+    EXPECT_THAT(reading_faults(screen()), testing::IsEmpty()) << name.toStdString();
     const Path folder = qEnvironmentVariable("TARNWICK_SCREENSHOTS");
     if (folder.is_empty())
         return;

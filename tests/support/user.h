@@ -92,5 +92,8 @@ private:
 
 /// What keeps a screen, as it is shown, from being read: one line a fault.
 QStringList visual_faults(const ui::Screen& screen);
+/// What a screen reader would be told wrongly: a control that takes input or acts must be read by its caption
+/// or by the label beside it, be labelled by that label, and be read in the state that it shows.
+QStringList reading_faults(const ui::Screen& screen);
 
 } // namespace tw::test

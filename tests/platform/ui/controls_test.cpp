@@ -154,6 +154,43 @@ TEST(Controls, ALookFindsATabOrderAgainstTheReadingAndAButtonOutOfReach)
     });
 }
 
+TEST(Controls, ALookFindsWhatAScreenReaderWouldBeToldWrongly)
+{
+    User user;
+    Combo via = combo("Ship Via").choices({"Truck", "Parcel service"});
+    PlainScreen screen(Stack{Form{text_box("A"), via, text_box("B").read_only()}, check_box("C"),
+        button("Go", [] {})});
+    user.visit(screen, [&] {
+        EXPECT_THAT(reading_faults(screen), testing::IsEmpty());
+        user.find("Go")->setAccessibleName("go on");
+        via.state().label->setText("Ship by");
+        const QStringList faults = reading_faults(screen);
+        EXPECT_THAT(faults, ElementsAre("\"Ship Via\" (QComboBox) is read as \"Ship Via\" beside \"Ship by\"",
+                                "\"go on\" (QPushButton) is read as \"go on\" but shows \"Go\""))
+            << faults.join('\n').toStdString();
+    });
+}
+
+TEST(Screens, EscapeOnAChangedPageSaysWhyTheScreenStaysOpen)
+{
+    User user;
+    NamePage page;
+    PlainScreen inner(page_frame({&page}), "Inner");
+    PlainScreen outer(button("Open", [&] { inner.run_modal(); }));
+    user.visit(outer, [&] {
+        user.expect_screen("Inner", [&] {
+            user.type("Company", "Lost");
+            user.press(Qt::Key_Escape);
+            EXPECT_TRUE(inner.is_open());
+            EXPECT_EQ(user.status(), "Please save or undo the changes first.");
+            user.click("Undo");
+            user.press(Qt::Key_Escape);
+        });
+        user.click("Open");
+        EXPECT_FALSE(inner.is_open());
+    });
+}
+
 TEST(Screens, AChangedPageIsLeftOnlyThroughSaveOrUndo)
 {
     User user;
