@@ -15,24 +15,31 @@ namespace {
 
 QString shown_name(const QWidget& member)
 {
-    return '"' + (member.accessibleName().isEmpty() ? member.property("text").toString() : member.accessibleName())
+    return '"'
+        + (member.accessibleName().isEmpty() ? member.property("text").toString() : member.accessibleName())
         + "\" (" + member.metaObject()->className() + ')';
 }
 
 bool acts(const QWidget& widget)
 {
     return widget.inherits("QAbstractButton") || widget.inherits("QComboBox") || widget.inherits("QLineEdit")
-        || widget.inherits("QAbstractSpinBox") || widget.inherits("QPlainTextEdit") || widget.inherits("QTabBar")
+        || widget.inherits("QAbstractSpinBox") || widget.inherits("QPlainTextEdit")
+        || widget.inherits("QTabBar")
         || (widget.inherits("QAbstractItemView") && !widget.inherits("QHeaderView"));
 }
 
-/// The label that stands beside the control and names it.
+/// The label that stands beside the control and names it: its buddy, or one that shows the control's name.
 const QLabel* label_of(const QWidget& widget)
 {
     if (!widget.parentWidget())
         return nullptr;
-    for (const QLabel* label : widget.parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    const auto labels = widget.parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QLabel* label : labels) {
         if (label->buddy() == &widget)
+            return label;
+    }
+    for (const QLabel* label : labels) {
+        if (!label->buddy() && !widget.accessibleName().isEmpty() && label->text() == widget.accessibleName())
             return label;
     }
     return nullptr;
@@ -67,7 +74,8 @@ void check_tabs(const QTabBar& tabs, QAccessibleInterface& reading, QStringList&
             continue;
         }
         if (bool(tab->state().disabled) == tabs.isTabEnabled(index))
-            faults << "The tab \"" + caption + (tabs.isTabEnabled(index) ? "\" is read as disabled" : "\" is read as enabled");
+            faults << "The tab \"" + caption
+                    + (tabs.isTabEnabled(index) ? "\" is read as disabled" : "\" is read as enabled");
     }
 }
 
@@ -83,7 +91,8 @@ void check_cells(const QTableView& grid, QAccessibleInterface& reading, QStringL
             continue;
         const QString header = grid.model()->headerData(column, Qt::Horizontal).toString();
         if (cell->text(QAccessible::Name) != header)
-            faults << "A tick box of " + shown_name(grid) + " is read as \"" + cell->text(QAccessible::Name) + '"';
+            faults << "A tick box of " + shown_name(grid) + " is read as \"" + cell->text(QAccessible::Name)
+                    + '"';
         if (bool(cell->state().checked) != (tick.toInt() == Qt::Checked))
             faults << "A tick box of " + shown_name(grid) + " is read as wrongly ticked";
     }
@@ -104,17 +113,19 @@ QStringList reading_faults(const ui::Screen& screen)
         if (const QLabel* label = label_of(*widget)) {
             const QString caption = label->text().replace("&&", "&");
             const auto labels = reading->relations(QAccessible::Label);
-            if (std::ranges::none_of(labels, [&](const auto& relation) { return relation.first->object() == label; }))
+            if (std::ranges::none_of(
+                    labels, [&](const auto& relation) { return relation.first->object() == label; }))
                 faults << shown_name(*widget) + " is not labelled by \"" + caption + '"';
             if (!says(name, caption))
                 faults << shown_name(*widget) + " is read as \"" + name + "\" beside \"" + caption + '"';
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
                    button && !button->text().isEmpty()) {
-            const QString caption = QString(button->text()).replace("&&", "\x01").remove('&').replace('\x01', '&');
+            const QString caption =
+                QString(button->text()).replace("&&", "\x01").remove('&').replace('\x01', '&');
             if (!says(name, caption))
                 faults << shown_name(*widget) + " is read as \"" + name + "\" but shows \"" + caption + '"';
-        } else if (const auto* list = qobject_cast<const QComboBox*>(widget);
-                   list && !list->currentText().isEmpty() && name == list->currentText()
+        } else if (const auto* list = qobject_cast<const QComboBox*>(widget); list
+                   && !list->currentText().isEmpty() && name == list->currentText()
                    && name != widget->accessibleName()) {
             faults << shown_name(*widget) + " is read by its value";
         }

@@ -158,15 +158,16 @@ TEST(Controls, ALookFindsWhatAScreenReaderWouldBeToldWrongly)
 {
     User user;
     Combo via = combo("Ship Via").choices({"Truck", "Parcel service"});
-    PlainScreen screen(Stack{Form{text_box("A"), via, text_box("B").read_only()}, check_box("C"),
-        button("Go", [] {})});
+    PlainScreen screen(
+        Stack{Form{text_box("A"), via, text_box("B").read_only()}, check_box("C"), button("Go", [] {})});
     user.visit(screen, [&] {
         EXPECT_THAT(reading_faults(screen), testing::IsEmpty());
         user.find("Go")->setAccessibleName("go on");
         via.state().label->setText("Ship by");
         const QStringList faults = reading_faults(screen);
-        EXPECT_THAT(faults, ElementsAre("\"Ship Via\" (QComboBox) is read as \"Ship Via\" beside \"Ship by\"",
-                                "\"go on\" (QPushButton) is read as \"go on\" but shows \"Go\""))
+        EXPECT_THAT(faults,
+            ElementsAre("\"Ship Via\" (QComboBox) is read as \"Ship Via\" beside \"Ship by\"",
+                "\"go on\" (QPushButton) is read as \"go on\" but shows \"Go\""))
             << faults.join('\n').toStdString();
     });
 }
@@ -202,6 +203,7 @@ TEST(Screens, AChangedPageIsLeftOnlyThroughSaveOrUndo)
         user.click_close_box();
         user.press(Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_FALSE(user.is_enabled("Other"));
+        EXPECT_THAT(reading_faults(screen), testing::IsEmpty());
         EXPECT_EQ(user.page(), "Name");
         user.click("Undo");
         EXPECT_EQ(user.text("Company"), "Acme");
