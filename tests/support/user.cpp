@@ -152,8 +152,10 @@ QWidget* User::find(const QString& caption)
         const bool is_holder = ui::kind_of(*widget) == ui::Kind::page
             || (ui::kind_of(*widget) == ui::Kind::container
                 && !widget->findChild<QRadioButton*>({}, Qt::FindDirectChildrenOnly));
-        // A typable list's own box bears its name too.
-        const bool is_part = qobject_cast<QComboBox*>(widget->parentWidget());
+        // A typable list's own box, and the area of a box of several lines, bear its name too.
+        const auto* lines = qobject_cast<QPlainTextEdit*>(widget->parentWidget());
+        const bool is_part =
+            qobject_cast<QComboBox*>(widget->parentWidget()) || (lines && lines->viewport() == widget);
         if (widget->accessibleName() != caption || is_holder || is_part)
             continue;
         if (found)

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace tw::ui {
 namespace {
@@ -178,6 +179,9 @@ void name_control(QWidget& widget, const QString& name)
     // The box in which a text is typed is told apart from its list only by its role.
     if (auto* combo = qobject_cast<QComboBox*>(&widget); combo && combo->lineEdit())
         combo->lineEdit()->setAccessibleName(name);
+    // A box of several lines is read as focused where its text is shown, which is a widget of its own.
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(&widget))
+        lines->viewport()->setAccessibleName(name);
 }
 
 QString literal_caption(QString caption)

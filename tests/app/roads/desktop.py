@@ -128,10 +128,11 @@ class Program:
         assert not faults, f"{where}: " + "; ".join(faults)
 
     def _focused(self, screen):
-        found = pyatspi.findDescendant(screen, lambda each: each.getState().contains(pyatspi.STATE_FOCUSED))
-        while found is not None and found.getRole() not in ACTING and found.getRole() != pyatspi.ROLE_TABLE_CELL:
-            found = found.parent
-        return found
+        """What a screen reader announces; a list may keep a focused cell while another control has the focus."""
+        found = pyatspi.findAllDescendants(screen, lambda each: each.getState().contains(pyatspi.STATE_FOCUSED)
+                                           and each.getState().contains(pyatspi.STATE_SHOWING))
+        others = [each for each in found if each.getRole() != pyatspi.ROLE_TABLE_CELL]
+        return (others or found or [None])[-1]
 
     def _unnamed_stops(self, screen, most=60):
         faults, seen = [], []
