@@ -481,6 +481,7 @@ TEST_F(QuoteWizard, AnIdpoIsPricedLineByLineAndItsClausesAreFilledIn)
         EXPECT_EQ(user.text("Extension 1"), "125.00");
         user.click("Next");
         EXPECT_EQ(user.status(), "The 3rd unit price exceeds the 2nd.");
+        EXPECT_EQ(user.focused(), "Unit Price 3");
         user.type("Unit Price 3", "11");
         user.look("wizard_11");
         user.click("Next");
@@ -491,6 +492,7 @@ TEST_F(QuoteWizard, AnIdpoIsPricedLineByLineAndItsClausesAreFilledIn)
         user.click("Next");
         user.click("Next");
         EXPECT_EQ(user.status(), "FAR 52.219-1 dated 04/01/05 fill-in block 1 of 2 is required.");
+        EXPECT_EQ(user.focused(), "Fill-In");
         user.type("Fill-In", "Dayton, OH");
         user.click("Show Clause");
         user.click("Use as default");
