@@ -49,6 +49,7 @@ struct FaultyFileSystem::Disk {
     std::optional<QString> refused;
     bool has_failed = false;
     std::map<QString, Name> names;
+    QStringList written;
 
     bool next_fails() { return ++calls >= first_failing && calls <= last_failing; }
 
@@ -103,6 +104,8 @@ public:
             file_->write(offset, fails ? data.first(data.size() / 2) : data);
         if (fails)
             disk_->fail(path_);
+        if (!disk_->written.contains(path_.name()))
+            disk_->written << path_.name();
     }
 
     void resize(qint64 size) override
@@ -155,6 +158,7 @@ void FaultyFileSystem::mend()
 {
     disk_->first_failing = INT_MAX;
     disk_->refused.reset();
+    disk_->written.clear();
 }
 
 bool FaultyFileSystem::has_failed() const
@@ -165,6 +169,11 @@ bool FaultyFileSystem::has_failed() const
 int FaultyFileSystem::changes() const
 {
     return disk_->changes;
+}
+
+QStringList FaultyFileSystem::written_files() const
+{
+    return disk_->written;
 }
 
 void FaultyFileSystem::cut_power(const std::function<bool(const Path&)>& is_lucky)
