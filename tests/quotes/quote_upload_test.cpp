@@ -87,6 +87,7 @@ TEST_F(QuoteUpload, GoesByMailWhenThatIsChosen)
 {
     Sandbox sandbox({"web", "smtp"});
     sandbox.store_settings();
+    sandbox.trust_certificate();
     putkey("send_eMail_enabled", "yes");
     sandbox.set_fault("smtp", Fault::refuse);
     EXPECT_THAT(idnqta_to_upload(1), completes(1, "Unable to eMail to Tarnwick Corp."));

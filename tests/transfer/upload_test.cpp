@@ -208,6 +208,7 @@ class SolicitationRequest : public Upload {
 protected:
     SolicitationRequest() : Upload({"ftp", "smtp"})
     {
+        sandbox.trust_certificate();
         putkey("cage_x01", " 1ab23");
         putkey("coname_x01", "Acme");
         for (const char* number : {"S1", "S2", "S3"})
