@@ -36,6 +36,8 @@ Completion confirm_sending(const Fields& batch, Channel channel)
 
 Completion mail_edi_file(int rows)
 {
+    if (const QString unreadable = unreadable_mail_password(); !unreadable.isEmpty())
+        return fail("%1", unreadable);
     // The copy stays until the exit, since a mail program may read it after it has taken the message.
     // It has a folder of its own, because some ways of mailing show the file's real name.
     const Path copy = client_path("/") / "invoice.twz";

@@ -73,17 +73,43 @@ void add_long_value_column(const Path& file)
     transaction.commit();
 }
 
+/// As it lies in the table; a password still protected.
+QString stored_value(const QString& name)
+{
+    const auto row = find_setting(name);
+    if (!row)
+        return {};
+    const Value whole = row->optional(long_value);
+    return whole.is_null() ? row->text("info_value") : whole.text();
+}
+
+/// Whose password it is, and how it is entered again.
+struct PasswordUse {
+    const char* name;
+    const char* account;
+    const char* again;
+};
+
+constexpr auto in_company_setup = "Enter it again in the Tarnwick:Company SetUp form.";
+
+const PasswordUse password_uses[] = {
+    {"lgpass_x01", "Tarnwick", in_company_setup},
+    {"dscrpw_x01", "DSCR TDMD", in_company_setup},
+    {"pdmi_password", "BSM PDMI", in_company_setup},
+    {"email_server_password", "mail server",
+        "Give email_server_password again to tarnwick-setup --settings."},
+    {"tarnwick_ftp_password", "FTP upload", "Give tarnwick_ftp_password again to tarnwick-setup --settings."},
+    {"tarnwick_sftp_password", "SFTP upload",
+        "Give tarnwick_sftp_password again to tarnwick-setup --settings."},
+};
+
 } // namespace
 
 QString getkey(const QString& name)
 {
     if (stored_name(name) == u"Tarnwick3 getkey version")
         return "1.1";
-    const auto row = find_setting(name);
-    if (!row)
-        return {};
-    const Value whole = row->optional(long_value);
-    const QString value = whole.is_null() ? row->text("info_value") : whole.text();
+    const QString value = stored_value(name);
     return is_password_key(name) ? reveal_secret(value) : value;
 }
 
@@ -139,9 +165,27 @@ QDateTime getkey_uptime(const QString& name)
 
 bool is_password_key(const QString& name)
 {
-    static const QStringList passwords{"lgpass_x01", "dscrpw_x01", "pdmi_password", "email_server_password",
-        "tarnwick_ftp_password", "tarnwick_sftp_password"};
-    return passwords.contains(stored_name(name));
+    return password_keys().contains(stored_name(name));
+}
+
+const QStringList& password_keys()
+{
+    static const QStringList names = [] {
+        QStringList all;
+        for (const PasswordUse& use : password_uses)
+            all << use.name;
+        return all;
+    }();
+    return names;
+}
+
+QString unreadable_password(const QString& name)
+{
+    const auto use =
+        std::ranges::find_if(password_uses, [&](const PasswordUse& each) { return name == each.name; });
+    if (use == std::end(password_uses) || !is_unreadable_secret(stored_value(name)))
+        return {};
+    return fmt("The stored %1 password cannot be read here. %2", use->account, use->again);
 }
 
 QString get_ss_value_ss_tid(const QString& name, bool keep_blanks)

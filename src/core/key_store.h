@@ -28,6 +28,11 @@ QDateTime getkey_uptime(const QString& name);
 
 /// Whether the setting of that name is stored protected, and must never be shown or listed.
 bool is_password_key(const QString& name);
+/// The names of all such settings.
+const QStringList& password_keys();
+/// When the setting holds a password that this user's key cannot open, as after the key store came from
+/// another account or machine: the text that says so, and where to enter it again. Empty otherwise.
+QString unreadable_password(const QString& name);
 
 // Scripts give these two a scope and an id before the name, which mean nothing in a single-user program.
 

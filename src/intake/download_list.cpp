@@ -93,6 +93,8 @@ Completion fetch_and_process(const Fields& row, Remarks& remarks)
 
 Result<Table> dnltyp_to_dnl_view(const QString& type)
 {
+    if (const QString unreadable = unreadable_password("lgpass_x01"); !unreadable.isEmpty())
+        return fail("%1", unreadable);
     const QueryParms account = get_tarnwick_query_parms();
     if (account.login.isEmpty() || account.password.isEmpty())
         return fail("Use the Tarnwick:Demographics form to define your Login & Password.");

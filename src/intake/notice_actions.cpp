@@ -66,6 +66,8 @@ void show_newest_first()
 
 Completion download_notices(DownloadMode mode, const Progress& progress)
 {
+    if (const QString unreadable = unreadable_password("lgpass_x01"); !unreadable.isEmpty())
+        return fail("%1", unreadable);
     const QueryParms account = get_tarnwick_query_parms();
     if (account.login.isEmpty() || account.password.isEmpty())
         return fail("Use the Tarnwick:Company SetUp form to define your Login & Password.");

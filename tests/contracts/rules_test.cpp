@@ -7,6 +7,8 @@
 #include "contracts/payment_terms.h"
 #include "contracts/roll_ups.h"
 #include "contracts/rule_sets.h"
+#include "platform/base/files.h"
+#include "platform/system/machine.h"
 #include "support/faulty_file_system.h"
 #include "support/program/sandbox.h"
 #include "support/test_printers.h"
@@ -177,6 +179,20 @@ TEST_F(Contracts, TheEdiFileWorksOutEachInvoicesTermsOnEveryLine)
         ElementsAre("1 1/4% 10 Net 30 days 0.25 135.95 0.34 2026-03-11 2026-03-31 30",
             "1 1/4% 10 Net 30 days 0.25 135.95 0.34 2026-03-11 2026-03-31 30",
             "2  0.00 125.00 0.00 2026-03-01 2026-03-01 0"));
+}
+
+TEST_F(Contracts, ABatchIsNotSentWithAPasswordThatCannotBeReadHere)
+{
+    Sandbox sandbox({"ftp", "smtp"});
+    sandbox.store_settings();
+    ASSERT_TRUE(import_awards({award(1, 1)}));
+    ASSERT_TRUE(add_to_edi_batch({1, 10}));
+    erase_file(user_configuration_folder() / "secret.key");
+    EXPECT_THAT(process_batch(1, Channel::email), completes(1, unreadable_password("email_server_password")));
+    EXPECT_THAT(process_batch(1, Channel::ftp), completes(1, unreadable_password("tarnwick_ftp_password")));
+    EXPECT_THAT(stored(k03, "status"), ElementsAre("incomplete"));
+    EXPECT_TRUE(sandbox.requests("smtp").isEmpty());
+    EXPECT_TRUE(sandbox.requests("ftp").isEmpty());
 }
 
 TEST_F(Contracts, OnceSentTheInvoicesAndThenTheBatchAreMarkedAllOrNothing)

@@ -92,6 +92,31 @@ TEST_F(KeyStore, KeepsPasswordsOutOfTheFiles)
     EXPECT_EQ(getkey("lgpass_x01"), "");
 }
 
+TEST_F(KeyStore, NamesEachPasswordThatThisUsersKeyCannotOpen)
+{
+    for (const QString& name : password_keys())
+        putkey(name, "s3cret");
+    putkey("email_server_login", "ann");
+    erase_folder(user_configuration_folder());
+
+    QStringList accounts;
+    for (const QString& name : password_keys()) {
+        EXPECT_EQ(getkey(name), "") << name.toStdString();
+        const QString text = unreadable_password(name);
+        EXPECT_THAT(text.toStdString(),
+            testing::MatchesRegex("The stored .* password cannot be read here\\. .* again .*\\."));
+        accounts << text.section(" password", 0, 0);
+    }
+    accounts.removeDuplicates();
+    EXPECT_EQ(accounts.size(), password_keys().size());
+
+    // A value stored in the clear, as by an older release, or anew on this machine is read.
+    row_of("pdmi_password").set("info_value", "from of old");
+    putkey("lgpass_x01", "new");
+    for (const char* readable : {"pdmi_password", "lgpass_x01", "email_server_login", "no such"})
+        EXPECT_EQ(unreadable_password(readable), "") << readable;
+}
+
 TEST_F(KeyStore, RunsWithoutTheMemoColumnUntilItCanBeAdded)
 {
     const Path file = folder / key_store_name;
