@@ -84,9 +84,10 @@ Completion fetch_and_process(const Fields& row, Remarks& remarks)
         return fail("Unable to download %1", reference_of(row));
 
     const ClosedDecodeTable closed;
-    if (Completion unpacked = unzip_downloaded_file(archive.path()); !unpacked)
+    const Path shown = row.text("dnfnam_j18");
+    if (Completion unpacked = unzip_downloaded_file(archive.path(), shown); !unpacked)
         return unpacked;
-    return process_release(remarks);
+    return telling_of_full_disk(process_release(remarks), shown);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ Completion process_import_file(const Path& package)
     const ClosedDecodeTable closed;
     if (Completion unpacked = unzip_and_keep(package); !unpacked)
         return unpacked;
-    const Completion processed = process_unzipped_release();
+    const Completion processed = telling_of_full_disk(process_unzipped_release(), as_picked(package));
     if (processed) {
         // Until now it was the only whole copy of what it brings.
         discard_package(package);

@@ -9,12 +9,18 @@ namespace tw {
 
 /// Erases the package once its members are in, and sets "release unzipped?" so that they are processed even
 /// if the program stops now. A package that fails stays where it is. `comspec_ok` allows PKZIP to run.
+/// Nothing is written for a package whose members would leave the program folder's disk nearly full.
 Completion unzip_release_file(const Path& package, bool comspec_ok = true);
 /// Its two halves, for a caller that keeps the package until it has been processed as well.
 Completion unzip_and_keep(const Path& package, bool comspec_ok = true);
 void discard_package(const Path& package);
 
-/// For a file from the download area, which is processed at once.
-Completion unzip_downloaded_file(const Path& archive);
+/// For a file from the download area, which is processed at once. `shown` is how the user knows it.
+Completion unzip_downloaded_file(const Path& archive, const Path& shown);
+
+/// The package as the user picked it: its folder as given, its name as it is on the disk.
+Path as_picked(const Path& package);
+/// A failure for want of room, at whichever step of an import, says so in its first words.
+Completion telling_of_full_disk(const Completion& outcome, const Path& shown);
 
 } // namespace tw

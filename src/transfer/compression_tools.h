@@ -17,8 +17,12 @@ inline const WordTable<ZipTool> zip_tools{
     {ZipTool::library, zip_library_name},
 };
 
-/// The failure of an unpacking whose tool ran, or would not be given the archive.
-Completion cannot_decompress(const Path& archive, const Path& folder, const QString& tool);
+/// The failure of an unpacking whose tool ran, or would not be given the archive, followed by its cause: the
+/// one given, or else the one found: a member that is refused, and why, or a disk without room.
+Completion cannot_decompress(const Path& archive, const Path& folder, const QString& tool,
+    const std::optional<QString>& cause = std::nullopt);
+/// Runs the step; a failure comes back as the cause to name: a `ZipFault`'s own, or else the message.
+std::optional<QString> failure_of(const std::function<void()>& step);
 /// Erases an old archive; false when it is still there.
 bool clear_archive(const Path& archive);
 

@@ -92,9 +92,10 @@ Completion seven_zip_unzip_file(const Path& archive, const Path& folder, bool fl
     if (!archive.exists())
         return fail("ZIP file '%1' doesn't exist.", archive);
     bool unpacked = false;
-    tolerate([&] { unpacked = unpack(archive, folder, flat, password); });
+    const std::optional<QString> failure =
+        failure_of([&] { unpacked = unpack(archive, folder, flat, password); });
     if (!unpacked)
-        return cannot_decompress(archive, folder, "7 Zip");
+        return cannot_decompress(archive, folder, "7 Zip", failure);
     return succeed("%1 decompressed to '%2' via 7 Zip.", archive, folder);
 }
 

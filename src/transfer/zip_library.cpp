@@ -17,11 +17,47 @@ std::vector<ZipSource> readable_sources(const Path& folder, bool flat)
     return sources;
 }
 
+const QString no_room = "There is no room left on the disk for what it holds.";
+
+/// For a tool that says only that it failed.
+QString found_cause(const Path& archive, const Path& folder)
+{
+    QString cause;
+    tolerate([&] {
+        cause = zip_fault(archive);
+        if (cause.isEmpty() && folder.is_folder()
+            && file_system().free_space(folder) < declared_size(zip_members(archive)))
+            cause = no_room;
+    });
+    return cause;
+}
+
 } // namespace
 
-Completion cannot_decompress(const Path& archive, const Path& folder, const QString& tool)
+Completion cannot_decompress(
+    const Path& archive, const Path& folder, const QString& tool, const std::optional<QString>& cause)
 {
-    return fail("Can't decompress '%1' to '%2' via %3.", archive, folder, tool);
+    const QString text = fmt("Can't decompress '%1' to '%2' via %3.", archive, folder, tool);
+    const QString named = !cause    ? found_cause(archive, folder)
+        : reports_full_disk(*cause) ? no_room
+                                    : *cause;
+    return {1, named.isEmpty() ? text : text + ' ' + named};
+}
+
+std::optional<QString> failure_of(const std::function<void()>& step)
+{
+    std::optional<QString> cause;
+    const Attempt attempt = tolerate([&] {
+        try {
+            step();
+        } catch (const ZipFault& fault) {
+            cause = fault.cause();
+            throw;
+        }
+    });
+    if (attempt)
+        return std::nullopt;
+    return cause ? *cause : attempt.message();
 }
 
 bool clear_archive(const Path& archive)
@@ -35,12 +71,12 @@ Completion zip_library_unzip_file(const Path& archive, const Path& folder, bool 
 {
     if (!archive.exists())
         return fail("ZIP file '%1' doesn't exist.", archive);
-    const Attempt unpacked = tolerate([&] {
+    const std::optional<QString> failure = failure_of([&] {
         test_zip(archive, password);
         unpack_zip(archive, folder, flat ? StoredFolders::drop : StoredFolders::keep, password);
     });
-    if (!unpacked)
-        return cannot_decompress(archive, folder, zip_library_name);
+    if (failure)
+        return cannot_decompress(archive, folder, zip_library_name, *failure);
     return succeed("%1 decompressed via %2.", archive, zip_library_name);
 }
 
