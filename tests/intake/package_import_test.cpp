@@ -370,6 +370,12 @@ TEST_F(PackageImport, NamesARefusedMemberAndThePackageAsTheUserPickedIt)
             completes(
                 1, "Can't decompress " + shown + " Member 'second.txt' is larger than its header declares."));
         file_system().rename(folder / "Tarnwick-refused.twz", package);
+
+        // A download is known by its name on the server.
+        const Path downloaded = pub.pub_temp / "A0000099.zip";
+        replace_with_copy(package, downloaded);
+        EXPECT_THAT(unzip_downloaded_file(downloaded, "103-417.twz").text(),
+            contains(fmt("Can't decompress '103-417.twz' to '%1' via ", folder.path())));
     }
 }
 
