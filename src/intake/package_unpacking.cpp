@@ -43,17 +43,16 @@ Completion require_room(const Path& archive, const Path& shown, bool is_copied)
     std::vector<ZipMember> members;
     if (!tolerate([&] { members = zip_members(archive); }))
         return succeed({});
-    const qint64 files = declared_size(members);
+    // A work copy lies beside the members until they are in.
     const qint64 copy = is_copied ? file_system().open(archive, OpenMode::read)->size() : 0;
-    qint64 needed = 0;
-    if (__builtin_add_overflow(files, copy, &needed) || __builtin_add_overflow(needed, room_to_keep, &needed))
-        needed = std::numeric_limits<qint64>::max();
+    members.push_back({.size = copy});
+    const qint64 files = declared_size(members);
     const qint64 free = file_system().free_space(pub.pub_default_location);
-    if (needed <= free)
+    if (files <= free - room_to_keep)
         return succeed({});
     return fail("There is not room on the disk to import '%1': it needs %2 for its files and %3 to spare, "
                 "and %4 is free.",
-        shown, bytesize_to_desc(files + copy), bytesize_to_desc(room_to_keep), bytesize_to_desc(free));
+        shown, bytesize_to_desc(files), bytesize_to_desc(room_to_keep), bytesize_to_desc(free));
 }
 
 /// The tools name what they were given: a copy, and a folder of the package's own. The user knows the
