@@ -41,8 +41,11 @@ void copy_tree(const Path& source, const Path& target)
 /// "notices.dbf". So it unpacks aside, and only a complete result is copied into place.
 bool unpack(const Path& archive, const Path& folder, bool flat, const QString& password)
 {
-    zip_members(archive);
+    const std::vector<ZipMember> members = zip_members(archive);
     const PrivateFolder aside;
+    // That folder may lie on a small disk of its own, where 7-Zip would only say that it failed.
+    if (file_system().free_space(aside.path()) < declared_size(members))
+        throw ZipFault(archive, "There is no room left on the disk for what it holds.");
     const QString line =
         command(flat ? "e" : "x", password, archive, "-o" + quote_argument(aside.path().text()));
     if (!run_for_exit_status(line, time_limit).succeeded())

@@ -138,6 +138,13 @@ TEST_F(Compression, AnUnpackingThatFillsTheDiskSaysSo)
         EXPECT_THAT(
             unpack_with(tool, archive, target), completes(1, refusal(tool, archive, target) + ' ' + cause));
     }
+    // 7-Zip unpacks aside first, on whichever disk holds the system's work folders.
+    FaultyFileSystem small;
+    small.report_free_space(5);
+    EXPECT_THAT(unpack_with("7Zip", archive, target),
+        completes(
+            1, refusal("7Zip", archive, target) + " There is no room left on the disk for what it holds."));
+    EXPECT_TRUE(list_folder(target).empty());
 }
 
 TEST_F(Compression, APackingThatFailsSaysSo)
