@@ -152,7 +152,7 @@ TEST_F(Compression, APackingThatFailsSaysSo)
     const Path archive = work / "foreign.zip/new.zip";
     archive_with("in the way of the folder");
     const std::pair<QString, QString> cases[]{
-        {zip_library_name, "Can't create ZIP to file '%2'."},
+        {zip_library_name, "Can't create ZIP to file '%2'. Cannot open '%2.partial': Not a directory."},
         {"7Zip", "Can't compress '%1' to '%2' via 7 Zip A."},
         {"WinZip", "Winzip can't create '%2' from '%1*.*'."},
         {"PKZIP", "Unable to compress to %2"},
@@ -161,6 +161,20 @@ TEST_F(Compression, APackingThatFailsSaysSo)
     for (const auto& [tool, text] : cases)
         EXPECT_THAT(
             folder_to_zip_filename(tool, source, false, archive), completes(1, fmt(text, source, archive)));
+
+    // The library, at whichever step it meets a full disk.
+    bool has_failed = true;
+    for (int call = 1; has_failed; ++call) {
+        FaultyFileSystem disk;
+        disk.fail_from(call);
+        const Completion packed =
+            folder_to_zip_filename(zip_library_name, source, false, work / "package.twz");
+        has_failed = disk.has_failed();
+        if (has_failed) {
+            EXPECT_TRUE(packed.text().endsWith(". There is no room left on the disk for the archive."))
+                << packed.text().toStdString();
+        }
+    }
 }
 
 TEST_F(Compression, EveryChoiceIsInstalledAndPassesTheSelfTest)
