@@ -19,12 +19,6 @@ ZipTool to_tool(const QString& name)
     return zip_tools.find(name).value_or(ZipTool::pkzip);
 }
 
-/// Room that an import leaves free on the disk of the program folder. Once the package is in, the program
-/// must still write the journal of the release steps, the notices' rows, the user's next quotes and invoices,
-/// and the backup at exit; on a disk filled to the last byte each of those would fail in turn. 100 MB holds
-/// all of that for years of a busy firm's tables, and is little beside any disk of today.
-constexpr qint64 room_to_keep = 100'000'000;
-
 Completion read_only(const Path& file)
 {
     return fail("%1 is Read-only. Please turn this property off.", file);
@@ -46,13 +40,7 @@ Completion require_room(const Path& archive, const Path& shown, bool is_copied)
     // A work copy lies beside the members until they are in.
     const qint64 copy = is_copied ? file_system().open(archive, OpenMode::read)->size() : 0;
     members.push_back({.size = copy});
-    const qint64 files = declared_size(members);
-    const qint64 free = file_system().free_space(pub.pub_default_location);
-    if (files <= free - room_to_keep)
-        return succeed({});
-    return fail("There is not room on the disk to import '%1': it needs %2 for its files and %3 to spare, "
-                "and %4 is free.",
-        shown, bytesize_to_desc(files), bytesize_to_desc(room_to_keep), bytesize_to_desc(free));
+    return require_room(declared_size(members), "import", shown);
 }
 
 /// The tools name what they were given: a copy, and a folder of the package's own. The user knows the
@@ -101,6 +89,17 @@ Completion admit(StagedPackage& staged, const Path& shown_control)
 }
 
 } // namespace
+
+Completion require_room(qint64 bytes, const QString& doing, const Path& shown)
+{
+    const qint64 free = file_system().free_space(pub.pub_default_location);
+    if (bytes <= free - room_to_keep)
+        return succeed({});
+    return fail(
+        "There is not room on the disk to %1 '%2': it needs %3 for its files and %4 to spare, and %5 is "
+        "free.",
+        doing, shown, bytesize_to_desc(bytes), bytesize_to_desc(room_to_keep), bytesize_to_desc(free));
+}
 
 Path as_picked(const Path& package)
 {

@@ -18,6 +18,15 @@ void discard_package(const Path& package);
 /// For a file from the download area, which is processed at once. `shown` is how the user knows it.
 Completion unzip_downloaded_file(const Path& archive, const Path& shown);
 
+/// Room that an import leaves free on the disk of the program folder. Once the package is in, the program
+/// must still write the journal of the release steps, the notices' rows, the user's next quotes and invoices,
+/// and the backup at exit; on a disk filled to the last byte each of those would fail in turn. 100 MB holds
+/// all of that for years of a busy firm's tables, and is little beside any disk of today.
+inline constexpr qint64 room_to_keep = 100'000'000;
+/// Fails unless that many bytes fit on the disk of the program folder with `room_to_keep` to spare. `doing`
+/// is what needs them, such as "import".
+Completion require_room(qint64 bytes, const QString& doing, const Path& shown);
+
 /// The package as the user picked it: its folder as given, its name as it is on the disk.
 Path as_picked(const Path& package);
 /// A failure for want of room, at whichever step of an import, says so in its first words.
