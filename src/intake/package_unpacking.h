@@ -20,8 +20,9 @@ Completion unzip_downloaded_file(const Path& archive, const Path& shown);
 
 /// Room that an import leaves free on the disk of the program folder. Once the package is in, the program
 /// must still write the journal of the release steps, the notices' rows, the user's next quotes and invoices,
-/// and the backup at exit; on a disk filled to the last byte each of those would fail in turn. 100 MB holds
-/// all of that for years of a busy firm's tables, and is little beside any disk of today.
+/// and the backup at exit; on a disk filled to the last byte each of those would fail in turn. 100 MB is many
+/// times what the release steps and a day's work write, and little beside any disk of today, so it refuses
+/// only a package that would really leave the disk full.
 inline constexpr qint64 room_to_keep = 100'000'000;
 /// Fails unless that many bytes fit on the disk of the program folder with `room_to_keep` to spare. `doing`
 /// is what needs them, such as "import".
