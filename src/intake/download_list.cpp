@@ -76,6 +76,8 @@ Completion fetch(const Fields& row, const Path& target, const QString& home_url)
 
 Completion fetch_and_process(const Fields& row, Remarks& remarks)
 {
+    if (Completion room = require_room_to_download(reference_of(row)); !room)
+        return room;
     const Path name = client_path(".zip");
     if (is_read_only(name))
         return fail("%1 is Read-only. Turn this property off to continue.", name);
@@ -97,6 +99,9 @@ Result<Table> dnltyp_to_dnl_view(const QString& type)
     const QueryParms account = get_tarnwick_query_parms();
     if (account.login.isEmpty() || account.password.isEmpty())
         return fail("Use the Tarnwick:Demographics form to define your Login & Password.");
+    if (Completion room = require_room_to_download(fmt("the list of %1 files", type.section('-', 0, 0)));
+        !room)
+        return room;
     return get_twx_dnl_view(account, type);
 }
 

@@ -101,6 +101,15 @@ Completion require_room(qint64 bytes, const QString& doing, const Path& shown)
         doing, shown, bytesize_to_desc(bytes), bytesize_to_desc(room_to_keep), bytesize_to_desc(free));
 }
 
+Completion require_room_to_download(const QString& what)
+{
+    const qint64 free = file_system().free_space(pub.pub_default_location);
+    if (free >= room_to_keep)
+        return succeed({});
+    return fail("There is not room on the disk to download %1: %2 must stay free, and %3 is free.", what,
+        bytesize_to_desc(room_to_keep), bytesize_to_desc(free));
+}
+
 Path as_picked(const Path& package)
 {
     return package.folder() / Path(package.resolved()).name();

@@ -27,6 +27,8 @@ inline constexpr qint64 room_to_keep = 100'000'000;
 /// Fails unless that many bytes fit on the disk of the program folder with `room_to_keep` to spare. `doing`
 /// is what needs them, such as "import".
 Completion require_room(qint64 bytes, const QString& doing, const Path& shown);
+/// The same before a download, whose size is known only once it has come. `what` is what it would bring.
+Completion require_room_to_download(const QString& what);
 
 /// The package as the user picked it: its folder as given, its name as it is on the disk.
 Path as_picked(const Path& package);
