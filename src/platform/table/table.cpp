@@ -225,6 +225,11 @@ void Table::add_columns(const Layout& columns)
     to_reshape(opening()).add_columns(columns);
 }
 
+void Table::change_columns(const Layout& columns, TableFormat format)
+{
+    to_reshape(opening()).change_columns(columns, format);
+}
+
 void Table::drop_column(const QString& name)
 {
     to_reshape(opening()).drop_column(name);
