@@ -208,5 +208,8 @@ void close_all_tables();
 std::vector<Path> table_files(const Path& table);
 /// Erases a table that is not open, with its memo and index files. False when there was none.
 bool erase_table(const Path& table);
+/// For a table whose tags its opener builds itself. When the index file is damaged, renames it by adding
+/// ".damaged", in place of an earlier one, so that the table opens without tags, and returns that name.
+std::optional<Path> set_aside_damaged_index(const Path& table);
 
 } // namespace tw
