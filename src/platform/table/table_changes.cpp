@@ -224,6 +224,10 @@ void TableData::rewrite(
     if (is_enlisted_)
         throw Error(ErrorNumber::not_exclusive, fmt("Table '%1' has changes that are not committed.", file_));
 
+    // Offsets tell the old fields apart even where a foreign file has given two of them one name.
+    std::map<int, const Field*> sources;
+    for (const Field& field : records_.schema().fields())
+        sources.emplace(field.offset, &field);
     const auto fill = [&](Records& target) {
         for (int record = 1; record <= most_records; ++record) {
             if (!with_deleted && records_.is_deleted(record))
@@ -233,7 +237,7 @@ void TableData::rewrite(
             for (size_t n = 0; n < fields.size(); ++n) {
                 const Field& field = target.schema().fields()[n];
                 if (fields[n].offset > 0)
-                    draft.copy(field, records_, record, *records_.schema().find(fields[n].column.name));
+                    draft.copy(field, records_, record, *sources.at(fields[n].offset));
                 else if (field.column.nullable)
                     draft.set(field, Value());
             }

@@ -59,7 +59,7 @@ private:
     void write_index();
     void finish();
 
-    /// Fields that have an offset take their content from the field of their name.
+    /// Fields that have an offset take their content from the field that lies there.
     void rewrite(const std::vector<Field>& fields, int most_records, bool with_deleted,
         std::optional<TableFormat> format = {});
     void rewrite_files(
