@@ -26,6 +26,7 @@ void add_tag(
     Table table, const QString& tag, const QString& key = {}, Direction direction = Direction::ascending);
 /// To that record, or to the first row of the order when there is no such record.
 void go_recno(Table table, int record_number);
+
 // The index of a table whose tags the program defines itself is derived data, which can be made anew.
 
 /// Before such a table is opened: a damaged index file is set aside, so that the opener builds the tags anew,
