@@ -23,6 +23,7 @@ protected:
         for (const Path& file : tables) {
             Table table = Table::open(file, Access::exclusive);
             tags[file.text()] = table.tag_names();
+            EXPECT_FALSE(tags[file.text()].isEmpty()) << file.name().toStdString();
             for (const int key : {2, 3, 1}) {
                 Values row;
                 for (const QString& tag : tags[file.text()]) {
