@@ -104,7 +104,7 @@ void put_in_place(const Path& unpacked, const QStringList& names)
 
 Completion restore_with(const QString& tool, const Path& archive)
 {
-    const Waiting waiting;
+    const Waiting waiting(fmt("Restoring the database from %1.", archive));
     const BackupContents contents = tested_backup_contents(archive);
     // A table that cannot even be closed is about to be replaced.
     tolerate(close_stored_data);

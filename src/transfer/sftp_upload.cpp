@@ -7,6 +7,7 @@
 #include "core/pub.h"
 #include "core/temporary_names.h"
 #include "platform/base/files.h"
+#include "platform/base/waiting.h"
 #include "transfer/upload_script.h"
 
 namespace tw {
@@ -21,6 +22,8 @@ struct Errand {
     QStringList commands;
     /// The log's words for its beginning; the next status code is its outcome.
     QString start_in_log;
+    /// What the status line says meanwhile.
+    QString waiting_for;
     int seconds = least_seconds;
 };
 
@@ -60,6 +63,7 @@ Completion run_console(const SftpServer& server, const Errand& errand)
     const QString command_line =
         fmt("%1 /script=%2 /log=%3", quote_argument(server.program_folder + "winscp.com"),
             quote_argument(script.path().text()), quote_argument(log.resolved()));
+    const Waiting waiting(errand.waiting_for);
     if (const Completion run = run_application(command_line, errand.seconds, pub.pub_default_location); !run)
         return fail("%1 failed - %2", errand.title, run.text());
     return judge(errand, log.exists() ? QString::fromUtf8(read_file(log)) : QString());
@@ -89,6 +93,7 @@ Completion upload_file(const SftpServer& server, const Path& file, const QString
         const Errand upload{fmt("'%1' SFTP upload to %2", file, server.account.host),
             {"option transfer " + mode, "put " + quote_argument(file.resolved())},
             fmt("Copying \"%1\" to remote directory started", file.resolved()),
+            fmt("Sending %1 to the upload host %2.", file.name(), server.account.host),
             upload_time_limit(file_name_to_size(file), least_seconds)};
         return run_console(server, upload);
     });
@@ -99,7 +104,8 @@ Completion add_account(const SftpServer& server, const QString& login, const QSt
     return or_failure([&] {
         const Errand creation{fmt("Adding the account '%1' to %2", login, server.account.host),
             {fmt("call ./add_account %1 %2", quote_argument(login), quote_argument(password))},
-            "Calling \"./add_account\" started"};
+            "Calling \"./add_account\" started",
+            fmt("Adding an account on the upload host %1.", server.account.host)};
         return run_console(server, creation);
     });
 }

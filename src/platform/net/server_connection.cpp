@@ -22,7 +22,11 @@ QByteArray wire_form(const QString& url)
 class Transfer {
 public:
     Transfer(CURL* easy, CURLM* multi, const Exchange& exchange)
-        : easy_(easy), multi_(multi), exchange_(exchange)
+        : easy_(easy),
+          multi_(multi),
+          exchange_(exchange),
+          waiting_(fmt("Waiting for %1.", QUrl(exchange.url).adjusted(QUrl::RemoveUserInfo).authority()),
+              Waiting::Detail::plain)
     {
         curl().easy_reset(easy_);
         set_route();
@@ -142,8 +146,11 @@ private:
         }
     }
 
-    static int on_progress(Transfer* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent)
+    static int on_progress(
+        Transfer* self, curl_off_t to_receive, curl_off_t received, curl_off_t to_send, curl_off_t sent)
     {
+        if (to_receive + to_send > 0)
+            self->waiting_.progress(received + sent, to_receive + to_send);
         // libcurl awaits the last reply of FTP and SMTP without returning, and calls only this meanwhile.
         self->waiting_.keep_alive();
         if (std::exchange(self->moved_, received + sent) != received + sent)

@@ -138,7 +138,7 @@ ProgramRun run_program(const QStringList& words, const RunOptions& options)
     // Real time, not the program's clock: another process does not hurry for a test that skips its waits.
     using Steady = std::chrono::steady_clock;
     const auto deadline = Steady::now() + options.limit;
-    Waiting waiting;
+    Waiting waiting(fmt("Waiting for %1 to finish.", Path(words.first()).stem()), Waiting::Detail::plain);
     for (auto pause = 1ms; Steady::now() < deadline; pause = std::min(pause + 1ms, 40ms)) {
         if (const auto status = exit_status(started.process))
             return {ProgramRun::End::exited, *status};
