@@ -28,8 +28,8 @@ public:
 
     Completion run()
     {
-        const QString waiting_for =
-            fmt("Waiting for the bid board %1 to take this run's consent.", QUrl(address_).adjusted(QUrl::RemoveUserInfo).authority());
+        const QString waiting_for = fmt("Waiting for the bid board %1 to take this run's consent.",
+            QUrl(address_).adjusted(QUrl::RemoveUserInfo).authority());
         return run_hidden(waiting_for) == 0 ? succeed("DLA Web connection consent given.")
                                             : fail("Can't connect to '%1'", address_);
     }
