@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLocale>
+#include <QTimer>
 
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 namespace tw {
@@ -57,6 +60,15 @@ void Waiting::progress(qint64 done, qint64 whole)
         last_told_ = now;
         tell();
     }
+}
+
+void Waiting::keep_alive(std::chrono::milliseconds pause)
+{
+    if (!QCoreApplication::instance())
+        return std::this_thread::sleep_for(pause);
+    QEventLoop loop;
+    QTimer::singleShot(pause, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool Waiting::is_active()

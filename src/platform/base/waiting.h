@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 namespace tw {
@@ -24,6 +25,8 @@ public:
 
     /// Lets the screens repaint and timers run. Call it several times a second.
     void keep_alive();
+    /// The same for that long, answering whatever arrives meanwhile (a repaint, a screen reader) at once.
+    void keep_alive(std::chrono::milliseconds pause);
     /// The bytes done so far, of a whole that is 0 when it is not known.
     void progress(qint64 done, qint64 whole);
 

@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace tw {
@@ -142,8 +141,7 @@ ProgramRun run_program(const QStringList& words, const RunOptions& options)
     for (auto pause = 1ms; Steady::now() < deadline; pause = std::min(pause + 1ms, 40ms)) {
         if (const auto status = exit_status(started.process))
             return {ProgramRun::End::exited, *status};
-        waiting.keep_alive();
-        std::this_thread::sleep_for(pause);
+        waiting.keep_alive(pause);
     }
     leave_running(started.process);
     return {ProgramRun::End::timed_out};
