@@ -18,6 +18,7 @@ constexpr qint64 progress_milliseconds = 100;
 
 std::vector<const Waiting*> waits;
 std::function<void(const QString&)> tell_observer;
+std::function<void(qint64, qint64)> progress_listener;
 
 qint64 elapsed_milliseconds()
 {
@@ -58,6 +59,8 @@ void Waiting::progress(qint64 done, qint64 whole)
     const qint64 now = elapsed_milliseconds();
     if (is_first || done == whole || now - last_told_ >= progress_milliseconds) {
         last_told_ = now;
+        if (progress_listener)
+            progress_listener(done, whole);
         tell();
     }
 }
@@ -94,6 +97,11 @@ QString Waiting::text()
 void Waiting::set_observer(std::function<void(const QString&)> observer)
 {
     tell_observer = std::move(observer);
+}
+
+void Waiting::pass_progress_on(std::function<void(qint64, qint64)> listener)
+{
+    progress_listener = std::move(listener);
 }
 
 void Waiting::tell() const

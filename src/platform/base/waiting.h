@@ -36,6 +36,8 @@ public:
     /// Told when the first wait begins, whenever the text changes, and with an empty text when the last one
     /// ends.
     static void set_observer(std::function<void(const QString& text)> observer);
+    /// Hands the progress of every wait on as well, as a program of ours does for the program that runs it.
+    static void pass_progress_on(std::function<void(qint64 done, qint64 whole)> listener);
 
 private:
     void tell() const;

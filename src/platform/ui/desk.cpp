@@ -17,6 +17,9 @@ namespace tw::ui {
 namespace {
 
 Desk* the_desk = nullptr;
+
+/// How long a wait lasts before its text is shown.
+constexpr int noticing_milliseconds = 250;
 std::map<QString, Handler> openers;
 
 class Surface final : public QWidget {
@@ -78,6 +81,9 @@ Desk::Desk(const QString& title)
     own_status_->setParent(centralWidget());
     own_status_->hide();
     Waiting::set_observer([this](const QString& text) { show_waiting(text); });
+    noticing_.setSingleShot(true);
+    noticing_.setInterval(noticing_milliseconds);
+    connect(&noticing_, &QTimer::timeout, this, [this] { tell_waiting(); });
 }
 
 Desk::~Desk()
@@ -225,21 +231,32 @@ void Desk::follow_focus(QWidget* focused)
 void Desk::show_waiting(const QString& text)
 {
     const bool was_waiting = std::exchange(is_waiting_, !text.isEmpty());
+    waiting_text_ = text;
     if (is_waiting_ && !was_waiting) {
         qApp->installEventFilter(this);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         // The screen that started the wait keeps its text, even if another comes to the front meanwhile.
         waiting_screen_ = front_ ? front_ : topmost(screens_, *centralWidget());
-    } else if (!is_waiting_ && was_waiting) {
+        // A wait too short to notice leaves the status line as it is, rather than make it flicker.
+        noticing_.start();
+        return;
+    }
+    if (!is_waiting_ && was_waiting) {
+        noticing_.stop();
         QApplication::restoreOverrideCursor();
         qApp->removeEventFilter(this);
     }
+    if (!noticing_.isActive())
+        tell_waiting();
+}
 
+void Desk::tell_waiting()
+{
     const bool is_on_a_screen = waiting_screen_
         && std::ranges::find(screens_, waiting_screen_) != screens_.end()
         && waiting_screen_->has_status_line();
     if (is_on_a_screen)
-        waiting_screen_->show_waiting(text);
+        waiting_screen_->show_waiting(waiting_text_);
     if (!is_waiting_)
         waiting_screen_ = nullptr;
 
@@ -248,7 +265,7 @@ void Desk::show_waiting(const QString& text)
         const QRect room = centralWidget()->rect();
         const int height = own_status_->sizeHint().height();
         own_status_->setGeometry(room.left() + 12, room.bottom() - height - 12, room.width() - 24, height);
-        own_status_->display(status_colour(StatusColours::standard, 0), text);
+        own_status_->display(status_colour(StatusColours::standard, 0), waiting_text_);
         own_status_->raise();
     }
     own_status_->setVisible(is_on_the_desk);

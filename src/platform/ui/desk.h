@@ -3,6 +3,7 @@
 #include "platform/ui/guard.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <map>
 #include <memory>
@@ -61,6 +62,7 @@ private:
     void apply_modality();
     void follow_focus(QWidget* focused);
     void show_waiting(const QString& text);
+    void tell_waiting();
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,6 +70,8 @@ private:
     std::vector<Screen*> screens_;
     Screen* front_ = nullptr;
     bool is_waiting_ = false;
+    QString waiting_text_;
+    QTimer noticing_;
     Screen* waiting_screen_ = nullptr;
     StatusLine* own_status_ = nullptr;
     /// Each owns a modeless screen, so that Qt can put off the deletion until its handlers have returned.

@@ -7,6 +7,7 @@
 #include "support/user.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 namespace tw::test {
@@ -15,6 +16,12 @@ namespace {
 using namespace ui;
 
 const QColor grey(192, 192, 192);
+
+/// Longer than a wait takes to be noticed.
+void let_it_last()
+{
+    QTest::qWait(400);
+}
 
 struct PlainScreen : Screen {
     explicit PlainScreen(const Item& content) : Screen({"Plain"}) { place(content); }
@@ -25,7 +32,7 @@ struct HiddenScreen : Screen {
     HiddenScreen() : Screen({"Hidden"}) { place(text_box("Unseen")); }
     void opened() override
     {
-        QTimer::singleShot(0, &widget(), [this] { tick(); });
+        QTimer::singleShot(400, &widget(), [this] { tick(); });
     }
     std::function<void()> tick;
 };
@@ -48,6 +55,9 @@ TEST(Waits, TheScreenThatWaitsSaysWhatForWithTheBytesDoneAndThenHasItsOwnTextBac
         screen.show_status(1, "Checked.");
         {
             const Waiting sending("Sending a1-1ABC2.twz to the upload host 127.0.0.1:2121.");
+            // A wait too short to notice leaves the line as it is.
+            EXPECT_EQ(user.status(), "Checked.");
+            let_it_last();
             EXPECT_EQ(user.status(), "Sending a1-1ABC2.twz to the upload host 127.0.0.1:2121.");
             EXPECT_EQ(user.status_colour(), grey);
             EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
@@ -81,6 +91,7 @@ TEST(Waits, PlainWaitsAloneShowTheOutermostAndAnUnknownWholeShowsTheBytesAlone)
         const Waiting download("Waiting for 127.0.0.1:8080.", Waiting::Detail::plain);
         Waiting program("Waiting for tear to finish.", Waiting::Detail::plain);
         program.progress(4096, 0);
+        let_it_last();
         EXPECT_EQ(user.status(), "Waiting for 127.0.0.1:8080. 4,096 bytes.");
     });
 }
@@ -110,6 +121,7 @@ TEST(Waits, WithNoScreenOpenTheMainWindowTellsTheWait)
     User user;
     {
         const Waiting backup("Writing the backup archive /opt/tarnwick/bku_twx/A0000007.twb.");
+        let_it_last();
         EXPECT_EQ(desk_status(), "Writing the backup archive /opt/tarnwick/bku_twx/A0000007.twb.");
     }
     EXPECT_EQ(desk_status(), "");
