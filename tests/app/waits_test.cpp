@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, Waits,
     testing::Values(Wait{"download", {"web"}, "web"}, Wait{"ftp", {"web", "ftp"}, "ftp"},
         Wait{"sftp", {"web", "sftp"}, "sftp"},
         Wait{"mail", {"web", "smtp"}, "smtp", {"send_eMail_enabled=yes", "cage_x01=1AB23"}},
-        Wait{"consent", {"web", "agencies"}, "bid_board"}, Wait{"backup", {"web"}, {}}),
+        Wait{"consent", {"web", "agencies"}, "bid_board"}, Wait{"archives", {"web"}, {}}),
     [](const auto& test) { return std::string(test.param.kind); });
 
 } // namespace

@@ -64,14 +64,28 @@ def back_up(program, _):
     program.expect_end()
 
 
-def backup(start, folder):
-    # Enough to keep the compression busy for a while.
+def restore(program, _):
+    program.choose_menu("Tarnwick", "Maintenance")
+    program.click("Restore")
+    program.click("Restore and Exit")
+    expect_wait(program, "restore", "Restoring the database from ", lambda: program.click("Yes"))
+    program.click("OK")
+    program.expect_end()
+
+
+def archives(start, folder):
+    # Enough to keep the compression busy for a while, and then the unpacking.
     with open(folder / "database" / "bulk.dbf", "wb") as bulk:
-        bulk.write(os.urandom(64 * 1024 * 1024))
+        bulk.write(os.urandom(48 * 1024 * 1024))
+    for number in range(12):
+        with open(folder / "database" / f"blank{number}.dbf", "wb") as blank:
+            blank.truncate(128 * 1024 * 1024)
     with start() as program:
         back_up(program, "backup")
     (archive,) = (folder / "bku_twx").iterdir()
     assert archive.suffix == ".twb", archive
+    with start() as program:
+        restore(program, "restore")
 
 
 WAITS = {"download": download, "ftp": test_upload, "sftp": test_upload, "mail": request_by_mail,
@@ -80,8 +94,8 @@ WAITS = {"download": download, "ftp": test_upload, "sftp": test_upload, "mail": 
 if __name__ == "__main__":
     kind, executable, folder = sys.argv[1:]
     start = lambda: Program(executable, folder)
-    if kind == "backup":
-        backup(start, Path(folder))
+    if kind == "archives":
+        archives(start, Path(folder))
     else:
         with start() as program:
             WAITS[kind](program, kind)
