@@ -63,7 +63,8 @@ Completion run_console(const SftpServer& server, const Errand& errand)
     const QString command_line =
         fmt("%1 /script=%2 /log=%3", quote_argument(server.program_folder + "winscp.com"),
             quote_argument(script.path().text()), quote_argument(log.resolved()));
-    const Waiting waiting(errand.waiting_for);
+    // Plain, for the caller may know the file by a better name than the copy that travels.
+    const Waiting waiting(errand.waiting_for, Waiting::Detail::plain);
     if (const Completion run = run_application(command_line, errand.seconds, pub.pub_default_location); !run)
         return fail("%1 failed - %2", errand.title, run.text());
     return judge(errand, log.exists() ? QString::fromUtf8(read_file(log)) : QString());
@@ -73,6 +74,8 @@ Completion run_console(const SftpServer& server, const Errand& errand)
 
 Completion sftp_to_tarnwick_url(const Path& folder, const QString& file_name, const QString& remote_name)
 {
+    const Waiting sending(
+        fmt("Sending %1 to the upload host %2.", file_name, trim(getkey("tarnwick_sftp_host"))));
     // The file may have its remote name already, and is then no copy to be erased.
     const Path file = folder / remote_name;
     std::optional<WorkFile> copy;

@@ -160,7 +160,7 @@ TEST_F(SftpUpload, StoresEveryByteAndLeavesNoCopy)
     const ReceivedFiles files = sandbox.received("sftp");
     ASSERT_EQ(files.size(), 1) << sent.text().toStdString();
     EXPECT_THAT(said,
-        testing::Contains(fmt("Sending %1 to the upload host %2. 300,000 of 300,000 bytes.", files.firstKey(),
+        testing::Contains(fmt("Sending %1 to the upload host %2. 300,000 of 300,000 bytes.", name,
             getkey("tarnwick_sftp_host"))));
     EXPECT_THAT(files.firstKey(), matches("A0000001_demo_[0-9A-Z]{9}\\.twz"));
     EXPECT_TRUE(files.first() == content);
