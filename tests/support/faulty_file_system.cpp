@@ -47,6 +47,7 @@ struct FaultyFileSystem::Disk {
     int first_failing = INT_MAX;
     int last_failing = INT_MAX;
     std::optional<QString> refused;
+    std::optional<qint64> free_space;
     bool has_failed = false;
     std::map<QString, Name> names;
 
@@ -151,6 +152,11 @@ void FaultyFileSystem::refuse_writes(const QString& piece)
     disk_->refused = piece;
 }
 
+void FaultyFileSystem::report_free_space(qint64 bytes)
+{
+    disk_->free_space = bytes;
+}
+
 void FaultyFileSystem::mend()
 {
     disk_->first_failing = INT_MAX;
@@ -225,6 +231,11 @@ void FaultyFileSystem::sync_folder(const Path& folder)
         if (Path(text).folder().text() == synced)
             name.synced = name.current;
     }
+}
+
+qint64 FaultyFileSystem::free_space(const Path& folder)
+{
+    return disk_->free_space.value_or(real.free_space(folder));
 }
 
 } // namespace tw::test

@@ -28,6 +28,8 @@ public:
     void fail_from(int call);
     /// Every write to a file whose name holds the piece fails, as on a full disk.
     void refuse_writes(const QString& piece = {});
+    /// What the disk is to say that it has left; the real figure otherwise.
+    void report_free_space(qint64 bytes);
     /// No more faults.
     void mend();
     bool has_failed() const;
@@ -43,6 +45,7 @@ public:
     bool remove(const Path& path) override;
     void make_folder(const Path& folder) override;
     void sync_folder(const Path& folder) override;
+    qint64 free_space(const Path& folder) override;
 
     struct Disk;
 
