@@ -6,6 +6,7 @@
 #include "core/pub.h"
 #include "core/temporary_names.h"
 #include "platform/base/files.h"
+#include "platform/base/waiting.h"
 #include "transfer/upload_script.h"
 
 namespace tw {
@@ -40,6 +41,7 @@ bool is_confirmed_upload(const ServerAccount& account, const Path& file, const Q
 
     const QString command_line =
         fmt("ftp -n -i -s:%1 %2", quote_argument(script.path().text()), quote_argument(account.host));
+    const Waiting sending(fmt("Sending %1 to the upload host %2.", file.name(), account.host));
     if (!run_application(
             command_line, upload_time_limit(file_name_to_size(file), least_seconds), listing.folder()))
         return false;
@@ -55,6 +57,8 @@ bool is_confirmed_upload(const ServerAccount& account, const Path& file, const Q
 Completion nftp_to_tarnwick_url(
     const QString& host, const Path& folder, const QString& file_name, const QString& remote_name)
 {
+    if (const QString unreadable = unreadable_password("tarnwick_ftp_password"); !unreadable.isEmpty())
+        return fail("%1", unreadable);
     const ServerAccount account{host, getkey("tarnwick_ftp_login"), getkey("tarnwick_ftp_password")};
     if (!ftp_put(account, Path(trim(folder.text())) / trim(file_name), remote_name))
         return fail("Unable to FTP %1 to Tarnwick Corp Server %2", file_name, host);

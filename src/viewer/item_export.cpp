@@ -59,17 +59,18 @@ Completion export_items(const Table& items, ItemChoice choice, ExportFormat form
     if (rows.is_empty())
         return nothing_chosen();
 
+    // The text names the file written, which need not bear the name typed.
     if ((format == ExportFormat::xl5 || format == ExportFormat::xls) && is_sw_installed("Excel")) {
-        const Completion written =
-            or_failure([&] { return copy_view_to_excel(rows, pub.pub_desktop / target.stem()); });
+        const Path workbook = pub.pub_desktop / target.stem();
+        const Completion written = or_failure([&] { return copy_view_to_excel(rows, workbook); });
         if (!written)
             return {1, written.text()};
-    } else {
-        const Path file = target.extension().isEmpty() ? target.with_extension(extension_of(format)) : target;
-        if (!tolerate([&] { export_table(rows, file, format); }))
-            return unable();
+        return succeed("Solicitations on your desktop as %1", workbook_names(rows, workbook));
     }
-    return succeed("Solicitations on your desktop as %1", name);
+    const Path file = target.extension().isEmpty() ? target.with_extension(extension_of(format)) : target;
+    if (!tolerate([&] { export_table(rows, file, format); }))
+        return unable();
+    return succeed("Solicitations on your desktop as %1", file.name());
 }
 
 QString feedback_file_name(const Table& items)

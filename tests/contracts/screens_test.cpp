@@ -9,6 +9,7 @@ namespace tw::test {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
@@ -94,10 +95,41 @@ protected:
     TestPrinters printers;
 };
 
+TEST_F(ContractScreens, ProcessBatchSaysWhereTheFileIsGoingWhileTheServerTakesItsTime)
+{
+    Sandbox sandbox({"web", "ftp", "smtp"});
+    sandbox.store_settings();
+    sandbox.trust_certificate();
+    putkey("send_eMail_enabled", "no");
+    const ShortSilenceLimit limit;
+    in_contracts([&] {
+        user.click("Download Contracts");
+        correct_contract();
+        ship_two_lines();
+        complete_ship_notice();
+        user.click("Export & Print");
+        sandbox.set_fault("ftp", Fault::stall);
+        EXPECT_THAT(user.statuses_while_waiting([&] { user.click("Process Batch"); }),
+            Contains(fmt("Sending Invoice.twz to the upload host %1.", sandbox.setting("tarnwick_ftp_url"))));
+        EXPECT_THAT(user.status(), contains("Unable to FTP Invoice.twz"));
+    });
+
+    putkey("send_eMail_enabled", "yes");
+    sandbox.set_fault("smtp", Fault::stall);
+    in_contracts([&] {
+        user.click("Upload & Print");
+        EXPECT_THAT(user.statuses_while_waiting([&] { user.click("Process Batch"); }),
+            Contains(contains(fmt("Sending the mail to quotes@tarnwick.invalid through %1.",
+                sandbox.setting("email_server")))));
+        EXPECT_EQ(user.status(), "Unable to upload to Zestor.");
+    });
+}
+
 TEST_F(ContractScreens, AnAwardGoesFromDownloadToTheMaker)
 {
     Sandbox sandbox({"web", "ftp", "smtp"});
     sandbox.store_settings();
+    sandbox.trust_certificate();
     putkey("send_eMail_enabled", "no");
     putkey("coname_x01", "Netherby Supply Group LLC");
     putkey("addr1_x01", "18 Foundry Lane");

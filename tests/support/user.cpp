@@ -1,6 +1,7 @@
 #include "support/user.h"
 
 #include "platform/base/files.h"
+#include "platform/base/waiting.h"
 #include "platform/ui/grid_cells.h"
 #include "platform/ui/look.h"
 #include "platform/ui/screen_frame.h"
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest/qtest_gui.h>
 #include <QtTest/qtest_widgets.h>
 
@@ -326,6 +328,24 @@ QString User::status()
 QColor User::status_colour()
 {
     return screen().status_line().background();
+}
+
+QStringList User::statuses_while_waiting(const std::function<void()>& steps)
+{
+    // Timers run during every wait.
+    QStringList seen;
+    QTimer look;
+    look.callOnTimeout([&] {
+        if (Waiting::is_active() && ui::desk().front_screen()
+            && ui::desk().front_screen()->has_status_line()) {
+            const QString text = ui::desk().front_screen()->status_line().text();
+            if (seen.isEmpty() || seen.last() != text)
+                seen << text;
+        }
+    });
+    look.start(20);
+    steps();
+    return seen;
 }
 
 std::pair<QTableView*, int> User::find_column(const QString& header)

@@ -51,6 +51,9 @@ public:
     /// Without outer blanks.
     QString status();
     QColor status_colour();
+    /// Takes the steps, and returns each text that the status line of the front screen showed while a wait
+    /// lasted long enough to be noticed.
+    QStringList statuses_while_waiting(const std::function<void()>& steps);
 
     // Grids. Rows count from 0. A header is its caption, or "Quantity#2" for the second of that caption;
     // where a page has several grids, "Grid name/Header".

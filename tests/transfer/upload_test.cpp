@@ -1,4 +1,5 @@
 #include "platform/base/files.h"
+#include "platform/base/waiting.h"
 #include "support/program/program_folder.h"
 #include "support/program/sandbox.h"
 #include "transfer/sftp_upload.h"
@@ -40,6 +41,15 @@ protected:
 
     Completion upload() { return ftp_to_tarnwick_url(folder.path(), name); }
 
+    /// The same, with what the status line said meanwhile.
+    Completion upload(QStringList& said)
+    {
+        Waiting::set_observer([&](const QString& text) { said << text; });
+        const Completion sent = upload();
+        Waiting::set_observer({});
+        return sent;
+    }
+
     /// The text of an upload that must fail.
     QString failure()
     {
@@ -78,7 +88,12 @@ TEST_F(FtpUpload, StoresEveryByteUnderTheRemoteNameWithOneLogin)
 {
     putkey("lgnnam_x01", "AB CD");
     putkey("ftp_seq", "41");
-    EXPECT_THAT(upload(), completes(0, name + " FTPed to Tarnwick Corp Server."));
+    QStringList said;
+    EXPECT_THAT(upload(said), completes(0, name + " FTPed to Tarnwick Corp Server."));
+    const QString sending =
+        fmt("Sending %1 to the upload host %2.", name, sandbox.setting("tarnwick_ftp_url"));
+    EXPECT_THAT(said, testing::Contains(sending));
+    EXPECT_THAT(said, testing::Contains(sending + " 300,000 of 300,000 bytes."));
 
     const ReceivedFiles files = sandbox.received("ftp");
     ASSERT_EQ(files.size(), 1);
@@ -139,10 +154,14 @@ protected:
 TEST_F(SftpUpload, StoresEveryByteAndLeavesNoCopy)
 {
     putkey("tarnwick_ftp_url", "sftp.anything");
-    const Completion sent = upload();
+    QStringList said;
+    const Completion sent = upload(said);
 
     const ReceivedFiles files = sandbox.received("sftp");
     ASSERT_EQ(files.size(), 1) << sent.text().toStdString();
+    EXPECT_THAT(said,
+        testing::Contains(fmt("Sending %1 to the upload host %2. 300,000 of 300,000 bytes.", name,
+            getkey("tarnwick_sftp_host"))));
     EXPECT_THAT(files.firstKey(), matches("A0000001_demo_[0-9A-Z]{9}\\.twz"));
     EXPECT_TRUE(files.first() == content);
     const Path copy = folder / files.firstKey();
@@ -156,6 +175,37 @@ TEST_F(SftpUpload, AServerWithAnotherKeyNeverSeesThePassword)
     for (const char* key : {"ssh-rsa 2048 00:11:22:33:44:55:66:77:88:99:aa:bb:cc:dd:ee:ff", ""})
         EXPECT_THAT(failure_with("tarnwick_sftp_host_key", key), matches(".* failed - log A: .*host key.*"));
     EXPECT_TRUE(sandbox.requests("sftp").isEmpty());
+}
+
+TEST_F(SftpUpload, TheHostKeyMustBeOfTheTypeAndHaveTheFingerprintExpected)
+{
+    // As OpenSSH prints it: "2048 SHA256:base64 no comment (RSA)", or "MD5:" and pairs of digits.
+    const auto fingerprint = [&](const char* key, const char* hash) {
+        const Path file = sandbox.folder() / "host_keys" / key;
+        return output_of("ssh-keygen", {"-l", "-E", hash, "-f", file.resolved()}).section(' ', 1, 1);
+    };
+    const QString rsa_md5 = fingerprint("rsa.pub", "md5").mid(4);
+    const QString rsa_sha256 = fingerprint("rsa.pub", "sha256");
+    const QString ed25519_md5 = fingerprint("ed25519.pub", "md5");
+    const QString ed25519_sha256 = fingerprint("ed25519.pub", "sha256");
+
+    for (const QString& key : {"ssh-ed25519 255 " + rsa_md5, "ssh-ed25519 256 " + rsa_sha256,
+             "ssh-rsa 2048 " + ed25519_sha256, "ssh-rsa 2048 " + ed25519_md5, ed25519_sha256,
+             "ecdsa-sha2-nistp256 256 " + rsa_sha256, "ssh-dss 1024 " + rsa_md5,
+             "ssh-rsa 2048 " + rsa_sha256.chopped(1), "ssh-rsa 2048 " + rsa_md5.chopped(1)}) {
+        EXPECT_THAT(failure_with("tarnwick_sftp_host_key", key), matches(".* failed - log A: .*host key.*"))
+            << key.toStdString();
+    }
+    EXPECT_TRUE(sandbox.requests("sftp").isEmpty());
+
+    const QStringList accepted{"ssh-rsa 2048 " + upper(rsa_md5), "ssh-rsa 2048 MD5:" + rsa_md5,
+        "ssh-rsa 2048 " + rsa_sha256, "ssh-rsa 2048 " + rsa_sha256.mid(7) + '=', rsa_sha256, rsa_md5,
+        "ssh-ed25519 255 " + ed25519_sha256, "ssh-ed25519 256 " + ed25519_md5};
+    for (const QString& key : accepted) {
+        putkey("tarnwick_sftp_host_key", key);
+        EXPECT_TRUE(upload()) << key.toStdString();
+    }
+    EXPECT_EQ(sandbox.requests("sftp").count("login upload"), accepted.size());
 }
 
 TEST_F(SftpUpload, EveryFailureShowsTheLog)
@@ -208,6 +258,7 @@ class SolicitationRequest : public Upload {
 protected:
     SolicitationRequest() : Upload({"ftp", "smtp"})
     {
+        sandbox.trust_certificate();
         putkey("cage_x01", " 1ab23");
         putkey("coname_x01", "Acme");
         for (const char* number : {"S1", "S2", "S3"})

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace tw {
@@ -151,6 +152,19 @@ void FileSystem::make_folder(const Path& folder)
 void FileSystem::sync_folder(const Path& folder)
 {
     SystemFile(folder.is_empty() ? Path(".") : folder, O_RDONLY | O_DIRECTORY).sync();
+}
+
+qint64 FileSystem::free_space(const Path& folder)
+{
+    struct statvfs disk;
+    if (::statvfs(native(folder.is_empty() ? Path(".") : folder).constData(), &disk) != 0)
+        refuse("read", folder);
+    return static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);
+}
+
+bool reports_full_disk(const QString& message)
+{
+    return message.contains(qt_error_string(ENOSPC)) || message.contains(qt_error_string(EDQUOT));
 }
 
 FileSystem& file_system()

@@ -2,9 +2,13 @@
 
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "platform/base/waiting.h"
 #include "platform/system/components.h"
 #include "platform/system/machine.h"
 #include "platform/system/process.h"
+
+#include <QRegularExpression>
+#include <QUrl>
 
 namespace tw {
 namespace {
@@ -42,6 +46,21 @@ QString local_address()
 
 } // namespace
 
+QString mail_url(QString server)
+{
+    static const QRegularExpression scheme(R"(\A\s*(smtps?)://)", QRegularExpression::CaseInsensitiveOption);
+    bool is_implicit = false;
+    if (const QRegularExpressionMatch given = scheme.match(server); given.hasMatch()) {
+        is_implicit = lower(given.captured(1)) == "smtps";
+        server = server.mid(given.capturedLength());
+        if (server.endsWith('/'))
+            server.chop(1);
+    }
+    const QString host = checked_host(trim(server));
+    is_implicit = is_implicit || QUrl("smtp://" + host).port() == 465;
+    return (is_implicit ? "smtps://" : "smtp://") + host;
+}
+
 void register_mail_components()
 {
     using namespace mail_component;
@@ -51,6 +70,8 @@ void register_mail_components()
 
 void MailSession::sign_on()
 {
+    const Waiting waiting(
+        fmt("Signing on to the mail server %1.", is_blank(server_.host) ? "sendmail" : server_.host));
     if (is_blank(server_.host))
         sendmail_program();
     else
@@ -61,6 +82,8 @@ void MailSession::send(MailMessage message)
 {
     if (message.sender().isEmpty())
         message.set_sender(is_mail_address(server_.login) ? server_.login : local_address());
+    const Waiting waiting(fmt("Sending the mail to %1 through %2.", message.recipient(),
+        is_blank(server_.host) ? "sendmail" : server_.host));
     if (is_blank(server_.host))
         hand_to_sendmail(message);
     else
@@ -69,7 +92,7 @@ void MailSession::send(MailMessage message)
 
 void MailSession::perform(Exchange exchange)
 {
-    exchange.url = "smtp://" + checked_host(server_.host);
+    exchange.url = mail_url(server_.host);
     if (!server_.login.isEmpty() && !server_.password.isEmpty()) {
         exchange.login = server_.login;
         exchange.password = server_.password;

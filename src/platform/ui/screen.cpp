@@ -1,5 +1,6 @@
 #include "platform/ui/screen.h"
 
+#include "platform/base/waiting.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/desk.h"
 #include "platform/ui/edit_page.h"
@@ -76,6 +77,7 @@ void Screen::open(bool is_modal, bool is_shown)
         freeze(widget());
     }
     is_modal_ = is_modal;
+    is_hidden_ = !is_shown;
     result_ = cancelled;
     desk().add(*this);
     is_open_ = true;
@@ -93,6 +95,7 @@ void Screen::open(bool is_modal, bool is_shown)
 
 void Screen::reveal()
 {
+    is_hidden_ = false;
     frame_->show();
     desk().bring_to_front(*this);
 }
@@ -117,8 +120,9 @@ int Screen::run_modal()
     return wait_until_closed(true);
 }
 
-int Screen::run_hidden()
+int Screen::run_hidden(const QString& waiting_for)
 {
+    const Waiting waiting(waiting_for);
     return wait_until_closed(false);
 }
 
@@ -185,8 +189,18 @@ void Screen::clear_comp()
 
 void Screen::display_comp()
 {
-    if (status_line_)
+    if (!status_line_)
+        return;
+    if (!waiting_text_.isEmpty())
+        status_line_->display(status_colour(StatusColours::standard, 0), waiting_text_);
+    else
         status_line_->display(status_colour(design_.status_colours, comp_code_form), comp_text_form);
+}
+
+void Screen::show_waiting(const QString& text)
+{
+    waiting_text_ = text;
+    display_comp();
 }
 
 QSize Screen::size() const

@@ -73,6 +73,19 @@ class Program:
     def expect_status(self, piece):
         self._wait_for(piece, lambda: any(piece in each for each in self.statuses()))
 
+    def status_lines(self):
+        """The labels that may show a status now, to be read again and again without a search."""
+        self.application.clearCache()
+        return [each for each in self._usable(self.application) if each.getRole() == pyatspi.ROLE_LABEL]
+
+    def expect_status_on(self, lines, piece):
+        """Quicker than expect_status, for a program that is busy answers slowly."""
+        def shows():
+            self.application.clearCache()
+            return any(piece in (line.description or "") for line in lines)
+
+        wait_for(lambda: f"'{piece}'; the status is {attempt(self.statuses)}", shows)
+
     def expect_heading(self, text):
         self.find(text, pyatspi.ROLE_LABEL)
 

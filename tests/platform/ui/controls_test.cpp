@@ -117,7 +117,7 @@ TEST(Controls, HandlersRunForTheUserOnlyAndLeavingComesBeforeTheClick)
         user.click("Two");
         user.click("One");
 
-        const Waiting transfer;
+        const Waiting transfer("Waiting for the server.");
         user.click("Go");
     });
     EXPECT_THAT(events, ElementsAre("typed", "left", "clicked", "chosen"));
@@ -263,7 +263,7 @@ TEST(Screens, TheScreenThatOpenedAModalOneComesBackToTheFront)
 TEST(Screens, ABoxThatOpensDuringAWaitCanBeAnswered)
 {
     User user;
-    const Waiting transfer;
+    const Waiting transfer("Waiting for the server.");
     QDialog box(&desk());
     box.open();
     QTest::keyClick(&box, Qt::Key_Escape);
