@@ -83,8 +83,9 @@ using MaintenanceScaling = ProgramFolder;
 
 TEST_F(MaintenanceScaling, FollowsTheDisplaysWidthAndTheUsersResize)
 {
+    // At 640 pixels the factor is 0.8, but the text keeps its readable size, and the screen its design size.
     const std::pair<QSize, double> displays[] = {
-        {{1024, 700}, 1}, {{640, 440}, 0.8}, {{1366, 700}, 1.7075}, {{1920, 1000}, 2.4}};
+        {{1024, 700}, 1}, {{640, 440}, 1}, {{1366, 700}, 1.7075}, {{1920, 1000}, 2.4}};
     int design_width = 0;
     for (const auto& [display, factor] : displays) {
         User user(display);

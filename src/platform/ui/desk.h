@@ -59,12 +59,14 @@ private:
     bool close_dependants(const Screen& screen);
     void apply_modality();
     void follow_focus(QWidget* focused);
+    void place_shade();
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::vector<Screen*> screens_;
     Screen* front_ = nullptr;
+    QWidget* shade_ = nullptr;
     /// Each owns a modeless screen, so that Qt can put off the deletion until its handlers have returned.
     std::map<Screen*, QObject*> keepers_;
 };
