@@ -265,8 +265,9 @@ TEST_F(ScreenLayout, NoStoredValuePutsAScreenOutOfReach)
 {
     User user;
     const QString entry = "1|1;FORM1.PAGEFRAME1.PAGE2.GRID1;COLUMN1;part_no;";
-    for (QString stored : QStringList{"junk", ",,1,99999999999999999999,5,5", ",,-4,-3,99999999999,-9",
-             ",,0.0001,1,0,0,99|x|", ",,1000,1,0,0," + entry + "-7;999;99999999999;|"}) {
+    for (QString stored :
+        QStringList{"junk", ",,1,99999999999999999999,5,5", ",,-4,-3,99999999999,-9", ",,0.0001,1,0,0,99|x|",
+            ",,1000,1,0,0," + entry + "-7;999;99999999999;|", ",,0,1,0,0," + entry + "120;1;5.000;|"}) {
         putkey("SAMPLE.rsz", stored.replace('|', QChar(0)).replace(';', QChar(1)));
         SampleScreen screen;
         user.visit(screen, [&] {
