@@ -102,5 +102,28 @@ TEST_F(MaintenanceScaling, FollowsTheDisplaysWidthAndTheUsersResize)
     }
 }
 
+TEST_F(MaintenanceScaling, ZoomsBackToTheSameFontsAndNeverBelowTheReadableSize)
+{
+    User user({1366, 700});
+    MaintenanceScreen screen;
+    const auto fonts = [&] {
+        std::vector<int> sizes;
+        for (const QWidget* control : screen.widget().findChildren<QWidget*>())
+            sizes.push_back(control->font().pointSize());
+        return sizes;
+    };
+    user.visit(screen, [&] {
+        const std::vector<int> opened = fonts();
+        for (const Qt::Key key :
+            {Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus})
+            user.press(key, Qt::ControlModifier);
+        EXPECT_EQ(fonts(), opened);
+        for (int step = 0; step < 12; ++step)
+            user.press(Qt::Key_Minus, Qt::ControlModifier);
+        EXPECT_THAT(fonts(), testing::Each(testing::Ge(9)));
+        EXPECT_THAT(visual_faults(screen), testing::IsEmpty());
+    });
+}
+
 } // namespace
 } // namespace tw::test
