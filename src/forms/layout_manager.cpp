@@ -134,11 +134,14 @@ void LayoutManager::scale_to(double factor, const QSize& shown)
 {
     factor_ = factor;
     const QSize content = design_size_ * drawn_factor();
-    recorded_size_ =
-        drawn_factor() > factor && shown.isValid() ? shown.boundedTo(content) : design_size_ * factor;
-    // The factor may leave a screen a little wider than the main window; it then scrolls the rest.
-    recorded_size_ = recorded_size_.boundedTo(ui::desk().inner_size());
     screen_.set_content_size(content);
+    const QSize room = ui::desk().inner_size();
+    recorded_size_ = design_size_ * factor;
+    if (drawn_factor() > factor && shown.isValid())
+        recorded_size_ = screen_.frame().size_to_show(shown.boundedTo(room));
+    // The factor may leave a screen a little wider than the main window; it then scrolls the rest.
+    else if (recorded_size_.boundedTo(room) != recorded_size_)
+        recorded_size_ = screen_.frame().size_to_show(room);
     screen_.resize(recorded_size_);
     scale_screen(screen_, drawn_factor());
 }

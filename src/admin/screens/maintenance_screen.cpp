@@ -72,8 +72,8 @@ void MaintenanceScreen::scale_to(double factor, const QSize& shown)
 {
     factor_ = factor;
     const QSize content = design_size_ * drawn_factor();
-    recorded_size_ = drawn_factor() > factor ? shown.boundedTo(content) : design_size_ * factor;
     set_content_size(content);
+    recorded_size_ = drawn_factor() > factor ? frame().size_to_show(shown) : design_size_ * factor;
     resize(recorded_size_);
     scale_screen(*this, drawn_factor());
 }

@@ -114,6 +114,17 @@ void ScreenFrame::set_content_size(const QSize& size)
     fit_content();
 }
 
+QSize ScreenFrame::size_to_show(const QSize& room) const
+{
+    const int bar = view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
+    QSize size = content_size_.boundedTo(room);
+    if (content_size_.width() > size.width())
+        size.setHeight(std::min(room.height(), content_size_.height() + bar));
+    if (content_size_.height() > size.height())
+        size.setWidth(std::min(room.width(), content_size_.width() + bar));
+    return size;
+}
+
 /// The screen fills the view, and is no smaller than its content. A scroll bar takes room from the other
 /// direction, and may so call for the second bar.
 void ScreenFrame::fit_content()

@@ -31,6 +31,9 @@ public:
     /// the rest.
     QSize content_size() const { return content_size_; }
     void set_content_size(const QSize& size);
+    /// The least inner size, within `room`, that shows the whole content or else scrolls it, with room for
+    /// the scroll bars that it needs.
+    QSize size_to_show(const QSize& room) const;
     void set_front(bool is_front);
     /// Resizes it by that step, as far as the main window has room, and lets the screen follow.
     void zoom(double step);
