@@ -59,7 +59,7 @@ void Screen::open(bool is_modal, bool is_shown)
         if (layout->hasHeightForWidth() && !design_.size.isValid())
             size.setHeight(layout->totalHeightForWidth(size.width()));
         set_content_size(size);
-        resize(size.boundedTo(desk().inner_size()));
+        resize(frame_->size_to_show(desk().inner_size()));
         freeze(widget());
     }
     is_modal_ = is_modal;
