@@ -46,7 +46,7 @@ double form_resize_function(const QString& operation, ManagedScreen& screen, con
 
 void form_resize_new_object(ManagedScreen& screen, QWidget& control)
 {
-    scale_new_control(control, screen.layout_manager().factor());
+    scale_new_control(control, screen.layout_manager().drawn_factor());
 }
 
 QString column_no_to_column_name(int number)
@@ -76,8 +76,8 @@ Table form_to_cef(ManagedScreen& screen)
     for (const ui::PageFrame& frame : ui::frames_of(screen)) {
         for (int number = 1; number <= frame.page_count(); ++number) {
             const ui::Page& page = frame.page(number);
-            if (!qFuzzyCompare(page_factor(page), manager.factor()))
-                add_row(ui::full_name(page.widget()), manager.factor() / page_factor(page));
+            if (!qFuzzyCompare(page_factor(page), manager.drawn_factor()))
+                add_row(ui::full_name(page.widget()), manager.drawn_factor() / page_factor(page));
         }
     }
     if (cef.is_empty())

@@ -5,6 +5,7 @@
 #include "forms/layout_value.h"
 #include "forms/scaling.h"
 #include "platform/ui/desk.h"
+#include "platform/ui/screen_frame.h"
 
 namespace tw {
 namespace {
@@ -15,7 +16,11 @@ constexpr int leftmost_kept = -50;
 } // namespace
 
 LayoutManager::LayoutManager(ui::Screen& screen, const QString& screen_key)
-    : screen_(screen), key_(layout_key(screen_key)), design_size_(screen.size()), recorded_size_(design_size_)
+    : screen_(screen),
+      key_(layout_key(screen_key)),
+      design_size_(screen.content_size()),
+      recorded_size_(design_size_),
+      least_readable_factor_(least_readable_factor(screen))
 {
     if (pub.pub_screen_width == 0)
         pub.pub_screen_width = ui::desk().inner_size().width();
@@ -25,7 +30,7 @@ LayoutManager::LayoutManager(ui::Screen& screen, const QString& screen_key)
     grids_ = GridLayouts(stored.grids);
     grids_.adjust_for_resolution_change(opening.grid_factor);
     screen_.move(opening.position);
-    scale_to(opening.factor);
+    scale_to(opening.factor, ui::desk().inner_size() - QSize(opening.position.x(), opening.position.y()));
 }
 
 void LayoutManager::begin_page(ui::Page& page)
@@ -33,7 +38,7 @@ void LayoutManager::begin_page(ui::Page& page)
     const ui::PageFrame frame = page.frame();
     for (int number = 1; number <= frame.page_count(); ++number)
         frame.page(number).set_caption_colour(number == page.number() ? Qt::blue : Qt::black);
-    scale_page(page, factor_);
+    scale_page(page, drawn_factor());
     screen_.on_page_no = page.number();
 }
 
@@ -47,10 +52,35 @@ void LayoutManager::resize_event()
         return screen_.resize(
             {std::max(screen_.size().width(), recorded_size_.width()), recorded_size_.height()});
     }
-    scale_to(factor_ * change);
-    grids_.rescale(change);
-    for (ui::Grid& grid : ui::grids_of(screen_))
-        grids_.apply_to(grid);
+    rescale(factor_ * change, screen_.size());
+}
+
+void LayoutManager::zoom(double step)
+{
+    double wanted = factor_ * step;
+    if (step < 1 && wanted < least_readable_factor_ * (1 - 1e-9))
+        return;
+    const QSize room = ui::desk().inner_size();
+    const double most =
+        std::min(1.0 * room.width() / design_size_.width(), 1.0 * room.height() / design_size_.height());
+    if (step > 1 && wanted > most)
+        wanted = std::max(most, factor_);
+    if (wanted == factor_)
+        return;
+    rescale(wanted);
+    screen_.frame().keep_within_desk();
+}
+
+void LayoutManager::rescale(double factor, const QSize& shown)
+{
+    const double drawn_before = drawn_factor();
+    scale_to(factor, shown);
+    // The columns follow what is drawn, so that their text fits them also where it keeps its readable size.
+    if (const double change = drawn_factor() / drawn_before; change != 1) {
+        grids_.rescale(change);
+        for (ui::Grid& grid : ui::grids_of(screen_))
+            grids_.apply_to(grid);
+    }
 }
 
 void LayoutManager::end(bool keep_factor, bool keep_position)
@@ -100,12 +130,20 @@ void LayoutManager::save_grids()
     }
 }
 
-void LayoutManager::scale_to(double factor)
+void LayoutManager::scale_to(double factor, const QSize& shown)
 {
     factor_ = factor;
+    const QSize content = design_size_ * drawn_factor();
+    screen_.set_content_size(content);
+    const QSize room = ui::desk().inner_size();
     recorded_size_ = design_size_ * factor;
+    if (drawn_factor() > factor && shown.isValid())
+        recorded_size_ = screen_.frame().size_to_show(shown.boundedTo(room));
+    // The factor may leave a screen a little wider than the main window; it then scrolls the rest.
+    else if (recorded_size_.boundedTo(room) != recorded_size_)
+        recorded_size_ = screen_.frame().size_to_show(room);
     screen_.resize(recorded_size_);
-    scale_screen(screen_, factor);
+    scale_screen(screen_, drawn_factor());
 }
 
 double LayoutManager::usable_width() const

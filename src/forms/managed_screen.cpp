@@ -43,6 +43,11 @@ void ManagedScreen::resized_by_user()
     manager_->resize_event();
 }
 
+void ManagedScreen::zoom(double step)
+{
+    manager_->zoom(step);
+}
+
 void ManagedScreen::end_layout()
 {
     manager_->end();

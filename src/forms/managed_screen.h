@@ -24,6 +24,7 @@ public:
     void grid_columns_changed(ui::Grid& grid) override;
     void header_double_clicked(ui::Grid& grid, int column) override;
     void resized_by_user() override;
+    void zoom(double step) override;
 
 private:
     void start_layout() override;

@@ -2,6 +2,7 @@
 
 #include "forms/scaling_trace.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/look.h"
 
 namespace tw {
 namespace {
@@ -20,8 +21,10 @@ QRect scaled(const QRect& design, double factor)
 void scale_font(QWidget& control, double factor)
 {
     QFont font = control.font();
+    const double design = ui::design_font_size(control);
     // Whole points. The small addition keeps 9 * (1 / 3.0) * 3 at 9.
-    font.setPointSize(std::max(1, static_cast<int>(ui::design_font_size(control) * factor + 1e-6)));
+    const int scaled = static_cast<int>(design * factor + 1e-6);
+    font.setPointSize(std::max({1, scaled, std::min(static_cast<int>(design), ui::least_readable_points)}));
     control.setFont(font);
 }
 
@@ -76,7 +79,24 @@ void scale_panel(ui::Panel& panel, double factor)
     }
 }
 
+/// Of every control, those on pages not yet shown included.
+double smallest_design_font(const QWidget& screen)
+{
+    double smallest = ui::least_readable_points;
+    for (const QWidget* member : screen.findChildren<QWidget*>()) {
+        const double size = ui::design_font_size(*member);
+        if (ui::kind_of(*member) == Kind::control && size > 0)
+            smallest = std::min(smallest, size);
+    }
+    return smallest;
+}
+
 } // namespace
+
+double least_readable_factor(const ui::Screen& screen)
+{
+    return ui::least_readable_points / smallest_design_font(screen.widget());
+}
 
 void scale_screen(ui::Screen& screen, double factor)
 {

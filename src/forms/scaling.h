@@ -14,6 +14,10 @@ void scale_page(ui::Page& page, double factor);
 void scale_control(QWidget& control, double factor);
 /// For a control that was not there when the screen opened, and has its design size.
 void scale_new_control(QWidget& control, double factor);
+/// The least factor at which no text of the screen is drawn below the readable size. A screen whose own
+/// factor is smaller is drawn at this one, and shows the rest of itself through scroll bars.
+double least_readable_factor(const ui::Screen& screen);
+
 /// The factor that the page's controls were last scaled by.
 double page_factor(const ui::Page& page);
 

@@ -83,8 +83,9 @@ using MaintenanceScaling = ProgramFolder;
 
 TEST_F(MaintenanceScaling, FollowsTheDisplaysWidthAndTheUsersResize)
 {
+    // At 640 pixels the factor is 0.8, but the text keeps its readable size, and the screen its design size.
     const std::pair<QSize, double> displays[] = {
-        {{1024, 700}, 1}, {{640, 440}, 0.8}, {{1366, 700}, 1.7075}, {{1920, 1000}, 2.4}};
+        {{1024, 700}, 1}, {{640, 440}, 1}, {{1366, 700}, 1.7075}, {{1920, 1000}, 2.4}};
     int design_width = 0;
     for (const auto& [display, factor] : displays) {
         User user(display);
@@ -99,6 +100,29 @@ TEST_F(MaintenanceScaling, FollowsTheDisplaysWidthAndTheUsersResize)
             EXPECT_THAT(visual_faults(screen), testing::IsEmpty());
         });
     }
+}
+
+TEST_F(MaintenanceScaling, ZoomsBackToTheSameFontsAndNeverBelowTheReadableSize)
+{
+    User user({1366, 700});
+    MaintenanceScreen screen;
+    const auto fonts = [&] {
+        std::vector<int> sizes;
+        for (const QWidget* control : screen.widget().findChildren<QWidget*>())
+            sizes.push_back(control->font().pointSize());
+        return sizes;
+    };
+    user.visit(screen, [&] {
+        const std::vector<int> opened = fonts();
+        for (const Qt::Key key :
+            {Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus})
+            user.press(key, Qt::ControlModifier);
+        EXPECT_EQ(fonts(), opened);
+        for (int step = 0; step < 12; ++step)
+            user.press(Qt::Key_Minus, Qt::ControlModifier);
+        EXPECT_THAT(fonts(), testing::Each(testing::Ge(9)));
+        EXPECT_THAT(visual_faults(screen), testing::IsEmpty());
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/interpreter.h"
 #include "forms/form.h"
 #include "forms/layout_dispatcher.h"
+#include "forms/layout_manager.h"
 #include "forms/layout_tables.h"
 #include "forms/layout_value.h"
 #include "support/program/program_folder.h"
@@ -78,18 +79,76 @@ TEST_F(ScreenLayout, NothingIsClippedAtAnyFactorOrUnderADarkPalette)
             const int frame_height = screen.pages.widget().height();
             user.resize_screen(factor);
             EXPECT_NEAR(screen.size().width(), 620 * factor, 1);
+            // Below its design size the text would be too small to read, so the screen scrolls instead.
+            const double drawn = std::max(factor, 1.0);
+            EXPECT_NEAR(screen.content_size().width(), 620 * drawn, 1);
             if (factor <= 1.5) {
-                EXPECT_NEAR(screen.pages.widget().height(), frame_height * (1 + (factor - 1) * 0.88), 1);
+                EXPECT_NEAR(screen.pages.widget().height(), frame_height * (1 + (drawn - 1) * 0.88), 1);
             }
             screen.show_status(
                 1, QString("A text that needs the second line of the status, and more. ").repeated(5));
             user.look(name + "-form");
             user.click("Listing");
-            EXPECT_EQ(user.find("Print")->font().pointSize(), static_cast<int>(9 * factor));
+            EXPECT_EQ(user.find("Print")->font().pointSize(), static_cast<int>(9 * drawn));
             user.look(name + "-grid");
         });
     }
     QApplication::setPalette(usual);
+}
+
+/// Every font of the screen, its grids' columns among them.
+std::vector<int> font_sizes(SampleScreen& screen)
+{
+    std::vector<int> sizes;
+    for (const QWidget* control : screen.widget().findChildren<QWidget*>()) {
+        if (ui::kind_of(*control) == ui::Kind::control)
+            sizes.push_back(control->font().pointSize());
+    }
+    for (int column = 1; column <= screen.list.column_count(); ++column)
+        sizes.push_back(screen.list.column_layout(column).font_size);
+    return sizes;
+}
+
+TEST_F(ScreenLayout, TextKeepsItsReadableSizeAndZoomingBackGivesEveryFontItsSize)
+{
+    User user;
+    // Each factor gives its fonts a little more than whole points, which a step out and back must not lose.
+    for (const char* factor : {"1.3334000", "1.5556000"}) {
+        putkey("SAMPLE.rsz", fmt("form_resize,1.1,0,%1,0,0", factor));
+        SampleScreen screen;
+        user.visit(screen, [&] {
+            user.click("Listing");
+            const std::vector<int> sizes = font_sizes(screen);
+            EXPECT_EQ(sizes.front(), static_cast<int>(9 * QString(factor).toDouble())) << factor;
+            for (const Qt::Key key : {Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Plus, Qt::Key_Plus})
+                user.press(key, Qt::ControlModifier);
+            EXPECT_EQ(font_sizes(screen), sizes) << factor;
+
+            for (int step = 0; step < 12; ++step)
+                user.press(Qt::Key_Minus, Qt::ControlModifier);
+            EXPECT_GE(screen.layout_manager().factor(), 1);
+            EXPECT_THAT(font_sizes(screen), testing::Each(testing::Ge(9)));
+            EXPECT_THAT(visual_faults(screen), testing::IsEmpty());
+            user.click("Firm");
+            EXPECT_THAT(visual_faults(screen), testing::IsEmpty());
+        });
+    }
+}
+
+TEST_F(ScreenLayout, AScreenTooLargeForTheDisplayScrollsRatherThanMakeItsTextSmaller)
+{
+    User user({520, 300});
+    SampleScreen screen;
+    user.visit(screen, [&] {
+        EXPECT_LT(screen.layout_manager().factor(), 0.9);
+        EXPECT_EQ(screen.content_size().width(), 620);
+        EXPECT_LE(screen.size().width(), desk().inner_size().width());
+        EXPECT_THAT(font_sizes(screen), testing::Each(testing::Ge(9)));
+        EXPECT_THAT(visual_faults(screen), testing::IsEmpty());
+        user.click("Listing");
+        EXPECT_THAT(font_sizes(screen), testing::Each(testing::Ge(9)));
+        EXPECT_THAT(visual_faults(screen), testing::IsEmpty());
+    });
 }
 
 TEST_F(ScreenLayout, SizePositionAndColumnsComeBackAfterARestart)
@@ -206,8 +265,9 @@ TEST_F(ScreenLayout, NoStoredValuePutsAScreenOutOfReach)
 {
     User user;
     const QString entry = "1|1;FORM1.PAGEFRAME1.PAGE2.GRID1;COLUMN1;part_no;";
-    for (QString stored : QStringList{"junk", ",,1,99999999999999999999,5,5", ",,-4,-3,99999999999,-9",
-             ",,0.0001,1,0,0,99|x|", ",,1000,1,0,0," + entry + "-7;999;99999999999;|"}) {
+    for (QString stored :
+        QStringList{"junk", ",,1,99999999999999999999,5,5", ",,-4,-3,99999999999,-9", ",,0.0001,1,0,0,99|x|",
+            ",,1000,1,0,0," + entry + "-7;999;99999999999;|", ",,0,1,0,0," + entry + "120;1;5.000;|"}) {
         putkey("SAMPLE.rsz", stored.replace('|', QChar(0)).replace(';', QChar(1)));
         SampleScreen screen;
         user.visit(screen, [&] {

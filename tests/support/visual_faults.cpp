@@ -1,9 +1,14 @@
+#include "platform/base/text.h"
+#include "platform/ui/look.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/screen_frame.h"
 #include "support/user.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 
 namespace tw::test {
@@ -90,6 +95,95 @@ void collect_tab_faults(const QWidget& screen, QStringList& faults)
         faults << "Tab goes back up " + turns.join("; ");
 }
 
+/// Text of every kind, a grid's columns included, is drawn at the readable size or above.
+void collect_small_text(const QWidget& screen, QStringList& faults)
+{
+    const auto is_small = [](const QFont& font) { return font.pointSizeF() < ui::least_readable_points; };
+    for (const QWidget* widget : screen.findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        if (is_small(widget->font()))
+            faults << name_of(*widget)
+                    + fmt(" draws its text at %1 points", QString::number(widget->font().pointSizeF()));
+        const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+        const QAbstractItemModel* rows = view ? view->model() : nullptr;
+        for (int column = 0; rows && column < rows->columnCount(); ++column) {
+            const QVariant font = rows->headerData(column, Qt::Horizontal, Qt::FontRole);
+            if (font.isValid() && is_small(font.value<QFont>()))
+                faults << name_of(*widget)
+                        + fmt(" draws column %1 at %2 points", column + 1,
+                            QString::number(font.value<QFont>().pointSizeF()));
+        }
+    }
+}
+
+/// A screen that is larger than the room it is shown in can be scrolled to every part of itself.
+void collect_unreachable_parts(const ui::Screen& screen, QStringList& faults)
+{
+    const auto* view = screen.frame().findChild<const QScrollArea*>({}, Qt::FindDirectChildrenOnly);
+    if (!view)
+        return faults << "The screen lies in no scrolling view", void();
+    const QSize hidden = screen.widget().size() - view->viewport()->size();
+    if (hidden.width() > 0 && !view->horizontalScrollBar()->isVisible())
+        faults << fmt("%1 pixels of its width can be reached by no scroll bar", hidden.width());
+    if (hidden.height() > 0 && !view->verticalScrollBar()->isVisible())
+        faults << fmt("%1 pixels of its height can be reached by no scroll bar", hidden.height());
+}
+
+/// Another screen's control that is drawn as it is, where it shows beside the front screen, looks as if it
+/// were the front screen's: what shows of the screens below must be set apart. Judged by the pixels that the
+/// main window shows against those of the control itself.
+void collect_show_through(const ui::Screen& front, QStringList& faults)
+{
+    QWidget& surface = *ui::desk().centralWidget();
+    std::vector<const ui::Screen*> stacked;
+    for (const QObject* child : surface.children()) {
+        for (const ui::Screen* screen : ui::desk().screens()) {
+            if (&screen->frame() == child && screen->frame().isVisible())
+                stacked.push_back(screen);
+        }
+    }
+    if (stacked.size() < 2)
+        return;
+    const QImage shown = surface.grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    for (auto below = stacked.begin(); below != stacked.end(); ++below) {
+        if (*below == &front)
+            continue;
+        QRegion covered;
+        for (auto above = below + 1; above != stacked.end(); ++above)
+            covered += (*above)->frame().geometry();
+        const QWidget& view = *(*below)->widget().parentWidget();
+        const QRect in_view(view.mapTo(&surface, QPoint()), view.size());
+        for (QWidget* control : (*below)->widget().findChildren<QWidget*>()) {
+            const ui::Kind kind = ui::kind_of(*control);
+            if ((kind != ui::Kind::control && kind != ui::Kind::grid) || !control->isVisible())
+                continue;
+            const QRect place(control->mapTo(&surface, QPoint()), control->size());
+            const QRegion exposed = QRegion(place.intersected(in_view)) - covered;
+            if (exposed.isEmpty())
+                continue;
+            const QImage own = control->grab().toImage();
+            int opaque = 0;
+            int same = 0;
+            for (const QRect& part : exposed) {
+                for (int y = part.top(); y <= part.bottom(); ++y) {
+                    for (int x = part.left(); x <= part.right(); ++x) {
+                        const QPoint inside = (QPoint(x, y) - place.topLeft()) * ratio;
+                        const QRgb pixel = own.pixel(inside);
+                        if (qAlpha(pixel) < 255)
+                            continue;
+                        ++opaque;
+                        same += shown.pixel(QPoint(x, y) * ratio) == pixel;
+                    }
+                }
+            }
+            if (opaque > 0 && same * 2 > opaque)
+                faults << name_of(*control) + " of \"" + (*below)->title() + "\" shows beside this screen";
+        }
+    }
+}
+
 } // namespace
 
 QStringList visual_faults(const ui::Screen& screen)
@@ -100,6 +194,9 @@ QStringList visual_faults(const ui::Screen& screen)
         faults << "The screen is larger than the main window";
     collect_faults(screen.widget(), faults);
     collect_tab_faults(screen.widget(), faults);
+    collect_small_text(screen.widget(), faults);
+    collect_unreachable_parts(screen, faults);
+    collect_show_through(screen, faults);
     return faults;
 }
 

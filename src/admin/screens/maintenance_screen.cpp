@@ -1,6 +1,7 @@
 #include "admin/screens/maintenance_screen.h"
 
 #include "forms/scaling.h"
+#include "platform/ui/screen_frame.h"
 
 namespace tw {
 
@@ -29,33 +30,52 @@ MaintenanceScreen::MaintenanceScreen() : Screen({"Tarnwick Maintenance", least_s
 
 void MaintenanceScreen::start_layout()
 {
-    design_size_ = size();
+    design_size_ = content_size();
+    least_readable_factor_ = least_readable_factor(*this);
     // A desktop that spans two displays is far wider than it is high.
     const double most = 1.0 * desk().inner_size().height() / design_size_.height();
-    scale_to(std::min(starting_factor(desk().width()), most));
+    scale_to(std::min(starting_factor(desk().width()), most), desk().inner_size());
     Screen::start_layout();
 }
 
 void MaintenanceScreen::page_shown(Page& page)
 {
-    scale_page(page, factor_);
+    scale_page(page, drawn_factor());
     Screen::page_shown(page);
 }
 
 void MaintenanceScreen::resized_by_user()
 {
-    const QSize recorded = design_size_ * factor_;
+    const QSize recorded = recorded_size_;
     if (const double change = resize_factor(recorded, size()); change != 1)
-        scale_to(std::max(factor_ * change, least_factor));
+        scale_to(std::max(factor_ * change, least_factor), size());
     else
         resize(size().expandedTo(recorded));
 }
 
-void MaintenanceScreen::scale_to(double factor)
+/// By exactly that step, so that a step back gives every font its size again.
+void MaintenanceScreen::zoom(double step)
+{
+    const QSize room = desk().inner_size();
+    const double most =
+        std::min(1.0 * room.width() / design_size_.width(), 1.0 * room.height() / design_size_.height());
+    const double wanted = step > 1 ? std::max(std::min(factor_ * step, most), factor_) : factor_ * step;
+    if (wanted == factor_ || wanted < least_readable_factor_ * (1 - 1e-9))
+        return;
+    scale_to(wanted, desk().inner_size());
+    frame().keep_within_desk();
+}
+
+/// Where text keeps its readable size, the controls need more room than the factor gives: the screen then
+/// takes the size `shown`, as far as they fill it, and scrolls the rest.
+void MaintenanceScreen::scale_to(double factor, const QSize& shown)
 {
     factor_ = factor;
-    resize(design_size_ * factor);
-    scale_screen(*this, factor);
+    const QSize content = design_size_ * drawn_factor();
+    set_content_size(content);
+    recorded_size_ = drawn_factor() > factor ? frame().size_to_show(shown) : design_size_ * factor;
+    resize(recorded_size_);
+    scale_screen(*this, drawn_factor());
 }
 
 } // namespace tw

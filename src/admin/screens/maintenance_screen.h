@@ -13,15 +13,20 @@ public:
 
     void page_shown(Page& page) override;
     void resized_by_user() override;
+    void zoom(double step) override;
 
 private:
     void start_layout() override;
-    void scale_to(double factor);
+    void scale_to(double factor, const QSize& shown);
+    /// Its controls are drawn at its factor, or at the least that keeps their text readable.
+    double drawn_factor() const { return std::max(factor_, least_readable_factor_); }
 
     BackupPage backup_;
     RestorePage restore_;
     QSize design_size_;
+    QSize recorded_size_;
     double factor_ = 1;
+    double least_readable_factor_ = 1;
 };
 
 } // namespace tw

@@ -30,6 +30,58 @@ class Surface final : public QWidget {
     }
 };
 
+/// Lies just under the front screen, when there are others, and dims them: what is not the front screen's
+/// must not look as if it were, wherever it shows beside it. A shadow marks the front screen's edges.
+class Shade final : public QWidget {
+public:
+    explicit Shade(QWidget* surface) : QWidget(surface)
+    {
+        setObjectName("shade");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        surface->installEventFilter(this);
+        hide();
+    }
+
+    void cover_all_but(QWidget* front)
+    {
+        if (front_)
+            front_->removeEventFilter(this);
+        front_ = front;
+        setVisible(front);
+        if (!front)
+            return;
+        front->installEventFilter(this);
+        setGeometry(parentWidget()->rect());
+        stackUnder(front);
+        update();
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched == parentWidget())
+            setGeometry(parentWidget()->rect());
+        else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && watched == front_)
+            update();
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(24, 32, 44, 110));
+        if (!front_)
+            return;
+        const QRect edge = front_->geometry();
+        for (int step = 1; step <= 8; ++step) {
+            painter.setPen(QColor(0, 0, 0, 72 - 8 * step));
+            painter.drawRect(edge.adjusted(-step, 2 - step, step - 1, step + 1));
+        }
+    }
+
+    QPointer<QWidget> front_;
+};
+
 struct Keeper final : QObject {
     using QObject::QObject;
 
@@ -73,6 +125,7 @@ Desk::Desk(const QString& title)
     setWindowTitle(title);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     setCentralWidget(new Surface);
+    shade_ = new Shade(centralWidget());
     // The bar keeps its height while it is empty, so that the room for screens never changes.
     menuBar()->setNativeMenuBar(false);
     menuBar()->setFixedHeight(fontMetrics().height() + 11);
@@ -172,6 +225,17 @@ void Desk::remove(Screen& screen)
     apply_modality();
     if (Screen* next = topmost(screens_, *centralWidget()))
         bring_to_front(*next);
+    place_shade();
+}
+
+void Desk::place_shade()
+{
+    const auto is_beside_front = [this](const Screen* screen) {
+        return screen != front_ && screen->frame().isVisible();
+    };
+    const bool is_needed =
+        front_ && front_->frame().isVisible() && std::ranges::any_of(screens_, is_beside_front);
+    static_cast<Shade*>(shade_)->cover_all_but(is_needed ? &front_->frame() : nullptr);
 }
 
 bool Desk::close_dependants(const Screen& screen)
@@ -208,6 +272,7 @@ void Desk::bring_to_front(Screen& screen)
     for (Screen* open : screens_)
         open->frame().set_front(open == &screen);
     screen.frame().raise();
+    place_shade();
     screen.frame().restore_focus();
     // Afterwards, because the screen may answer by closing.
     if (is_new_in_front) {

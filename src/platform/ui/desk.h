@@ -63,6 +63,7 @@ private:
     void follow_focus(QWidget* focused);
     void show_waiting(const QString& text);
     void tell_waiting();
+    void place_shade();
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +75,7 @@ private:
     QTimer noticing_;
     Screen* waiting_screen_ = nullptr;
     StatusLine* own_status_ = nullptr;
+    QWidget* shade_ = nullptr;
     /// Each owns a modeless screen, so that Qt can put off the deletion until its handlers have returned.
     std::map<Screen*, QObject*> keepers_;
 };

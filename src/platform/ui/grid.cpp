@@ -1,6 +1,7 @@
 #include "platform/ui/grid.h"
 
 #include "platform/ui/grid_view.h"
+#include "platform/ui/look.h"
 #include "platform/ui/screen.h"
 
 #include <QStyle>
@@ -238,8 +239,9 @@ void Grid::set_column_layout(int number, const ColumnLayout& layout)
     QHeaderView& header = *view.horizontalHeader();
     view.setColumnWidth(number - 1, std::clamp(layout.width, 8, 4000));
     header.moveSection(header.visualIndex(number - 1), std::clamp(layout.order, 1, column_count()) - 1);
-    view.rows.font_sizes.at(number - 1) =
-        std::clamp(layout.font_size, 4, std::max(header.height() * 3 / 4, 4));
+    // A layout kept from a smaller screen may ask for text that could not be read.
+    view.rows.font_sizes.at(number - 1) = std::clamp(
+        layout.font_size, least_readable_points, std::max(header.height() * 3 / 4, least_readable_points));
     view.viewport()->update();
 }
 

@@ -9,7 +9,7 @@
 namespace tw::ui {
 namespace {
 
-constexpr int design_points = 9;
+constexpr int design_points = least_readable_points;
 
 /// Fusion with flat tabs, and with marks and paddings that follow the font, so that a screen can be scaled.
 class Style final : public QProxyStyle {

@@ -5,6 +5,10 @@
 
 namespace tw::ui {
 
+/// No text is drawn smaller, whatever a screen is scaled to: a screen that would need smaller text is shown
+/// with scroll bars instead.
+constexpr int least_readable_points = 9;
+
 /// Gives the application its style and its font. The colours stay the desktop's.
 void apply_look();
 

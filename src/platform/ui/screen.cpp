@@ -73,7 +73,8 @@ void Screen::open(bool is_modal, bool is_shown)
                                             : layout->totalSizeHint();
         if (layout->hasHeightForWidth() && !design_.size.isValid())
             size.setHeight(layout->totalHeightForWidth(size.width()));
-        resize(size);
+        set_content_size(size);
+        resize(frame_->size_to_show(desk().inner_size()));
         freeze(widget());
     }
     is_modal_ = is_modal;
@@ -205,7 +206,22 @@ void Screen::show_waiting(const QString& text)
 
 QSize Screen::size() const
 {
-    return widget().size();
+    return frame_->inner_size();
+}
+
+QSize Screen::content_size() const
+{
+    return frame_->content_size();
+}
+
+void Screen::set_content_size(const QSize& size)
+{
+    frame_->set_content_size(size);
+}
+
+void Screen::zoom(double step)
+{
+    frame_->zoom(step);
 }
 
 void Screen::resize(const QSize& size)

@@ -58,6 +58,10 @@ public:
     /// The size of what lies inside its frame, and the frame's place in the main window.
     QSize size() const;
     void resize(const QSize& size);
+    /// The size that its controls are placed in: at first the design size. Where the screen is smaller,
+    /// scroll bars show the rest.
+    QSize content_size() const;
+    void set_content_size(const QSize& size);
     QPoint position() const;
     void move(const QPoint& position);
     ScreenFrame& frame() const;
@@ -69,6 +73,8 @@ public:
     /// For a column that has no handler of its own.
     virtual void header_double_clicked(Grid&, int /*column*/) {}
     virtual void resized_by_user() {}
+    /// Ctrl+Plus and Ctrl+Minus: makes it that multiple of its size, as far as the main window has room.
+    virtual void zoom(double step);
 
 protected:
     void place(const Item& content);

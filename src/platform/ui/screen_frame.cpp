@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRubberBand>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 
 namespace tw::ui {
@@ -57,9 +60,14 @@ private:
 } // namespace
 
 ScreenFrame::ScreenFrame(Screen& screen)
-    : screen_(screen), close_box_(new CloseBox(this)), corner_(new Corner(this))
+    : screen_(screen), view_(new QScrollArea(this)), close_box_(new CloseBox(this)), corner_(new Corner(this))
 {
-    screen.widget().setParent(this);
+    // The frame paints the screen's background, so the view is clear wherever it shows no control.
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setFocusPolicy(Qt::NoFocus);
+    view_->viewport()->setAutoFillBackground(false);
+    view_->setWidget(&screen.widget());
+    screen.widget().setAutoFillBackground(false);
     close_box_->setAccessibleName("Close");
     close_box_->setToolTip("Close (Ctrl+W)");
     close_box_->setFocusPolicy(Qt::NoFocus);
@@ -86,12 +94,62 @@ void ScreenFrame::set_closable(bool closable)
     close_box_->setEnabled(closable);
 }
 
+QSize ScreenFrame::inner_size() const
+{
+    return view_->size();
+}
+
 void ScreenFrame::set_inner_size(const QSize& size)
 {
     resize(size + border);
-    screen_.widget().setGeometry({QPoint(1, title_height), size});
+    view_->setGeometry({QPoint(1, title_height), size});
     close_box_->setGeometry(width() - 38, 0, 38, title_height);
     corner_->setGeometry(width() - corner_size - 1, height() - corner_size - 1, corner_size, corner_size);
+    fit_content();
+}
+
+void ScreenFrame::set_content_size(const QSize& size)
+{
+    content_size_ = size;
+    fit_content();
+}
+
+QSize ScreenFrame::size_to_show(const QSize& room) const
+{
+    const int bar = view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
+    QSize size = content_size_.boundedTo(room);
+    if (content_size_.width() > size.width())
+        size.setHeight(std::min(room.height(), content_size_.height() + bar));
+    if (content_size_.height() > size.height())
+        size.setWidth(std::min(room.width(), content_size_.width() + bar));
+    return size;
+}
+
+/// The screen fills the view, and is no smaller than its content. A scroll bar takes room from the other
+/// direction, and may so call for the second bar.
+void ScreenFrame::fit_content()
+{
+    const QSize room = view_->size();
+    const int bar = view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
+    bool is_too_wide = content_size_.width() > room.width();
+    bool is_too_high = content_size_.height() > room.height();
+    is_too_high = is_too_high || (is_too_wide && content_size_.height() > room.height() - bar);
+    is_too_wide = is_too_wide || (is_too_high && content_size_.width() > room.width() - bar);
+    const QSize shown = room - QSize(is_too_high ? bar : 0, is_too_wide ? bar : 0);
+    screen_.widget().resize(content_size_.expandedTo(shown));
+}
+
+void ScreenFrame::note_focus(QWidget* focused)
+{
+    last_focused_ = focused;
+    if (!focused || !screen_.widget().isAncestorOf(focused))
+        return;
+    // The whole control where it fits, and otherwise its beginning, where the typing goes.
+    const QRect place(focused->mapTo(&screen_.widget(), QPoint()), focused->size());
+    const QSize room = view_->viewport()->size() - QSize(16, 16);
+    const QSize shown = place.size().boundedTo(room.expandedTo({0, 0}));
+    view_->ensureVisible(place.x() + shown.width() / 2, place.y() + shown.height() / 2, shown.width() / 2 + 8,
+        shown.height() / 2 + 8);
 }
 
 void ScreenFrame::set_front(bool is_front)
@@ -116,7 +174,7 @@ void ScreenFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), is_front_ ? front_title : back_title);
-    painter.fillRect(screen_.widget().geometry(), palette().window());
+    painter.fillRect(view_->geometry(), palette().window());
     QFont bold = font();
     bold.setBold(true);
     painter.setFont(bold);
@@ -196,13 +254,7 @@ void ScreenFrame::keyPressEvent(QKeyEvent* event)
         for (PageFrame& pages : frames_of(screen_))
             guard([&] { pages.turn(step); });
     };
-    const auto zoom = [this](double factor) {
-        const QSize room = desk().inner_size();
-        const QSize wanted = screen_.size() * factor;
-        resize_by_user(wanted.boundedTo(room) == wanted ? wanted : wanted.scaled(room, Qt::KeepAspectRatio));
-        move(std::max(0, std::min(x(), room.width() - screen_.size().width())),
-            std::max(0, std::min(y(), room.height() - screen_.size().height())));
-    };
+    const auto zoom = [this](double step) { guard([&] { screen_.zoom(step); }); };
     switch (key) {
     case Qt::Key_W:
     case Qt::Key_F4: return close_by_key();
@@ -214,6 +266,21 @@ void ScreenFrame::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Equal: return zoom(1.125);
     case Qt::Key_Minus: return zoom(1 / 1.125);
     }
+}
+
+void ScreenFrame::zoom(double step)
+{
+    const QSize room = desk().inner_size();
+    const QSize wanted = screen_.size() * step;
+    resize_by_user(wanted.boundedTo(room) == wanted ? wanted : wanted.scaled(room, Qt::KeepAspectRatio));
+    keep_within_desk();
+}
+
+void ScreenFrame::keep_within_desk()
+{
+    const QSize room = desk().inner_size();
+    move(std::max(0, std::min(x(), room.width() - screen_.size().width())),
+        std::max(0, std::min(y(), room.height() - screen_.size().height())));
 }
 
 void ScreenFrame::press_enter()

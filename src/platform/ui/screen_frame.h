@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QRubberBand;
+class QScrollArea;
 class QToolButton;
 
 namespace tw::ui {
@@ -23,12 +24,26 @@ public:
     bool is_closable() const;
     void set_closable(bool closable);
     void set_resizable() { corner_->show(); }
+    /// The room that the screen shows itself in.
+    QSize inner_size() const;
     void set_inner_size(const QSize& size);
+    /// What the screen's controls are placed in. Where it is larger than the inner size, scroll bars show
+    /// the rest.
+    QSize content_size() const { return content_size_; }
+    void set_content_size(const QSize& size);
+    /// The least inner size, within `room`, that shows the whole content or else scrolls it, with room for
+    /// the scroll bars that it needs.
+    QSize size_to_show(const QSize& room) const;
     void set_front(bool is_front);
+    /// Resizes it by that step, as far as the main window has room, and lets the screen follow.
+    void zoom(double step);
+    /// Moves it as far as needed to lie within the main window.
+    void keep_within_desk();
 
     /// Gives the focus back to the control that had it last.
     void restore_focus();
-    void note_focus(QWidget* focused) { last_focused_ = focused; }
+    /// Scrolls the control into sight, where the screen does not show all of itself.
+    void note_focus(QWidget* focused);
 
 private:
     void paintEvent(QPaintEvent* event) override;
@@ -42,10 +57,13 @@ private:
 
     void press_enter();
     void resize_by_user(const QSize& size);
+    void fit_content();
 
     enum class Drag { none, move, resize };
 
     Screen& screen_;
+    QScrollArea* view_;
+    QSize content_size_;
     QToolButton* close_box_;
     QWidget* corner_;
     QPointer<QRubberBand> outline_;

@@ -2,10 +2,12 @@
 #include "platform/ui/boxes.h"
 #include "platform/ui/choices.h"
 #include "platform/ui/edit_page.h"
+#include "platform/ui/screen_frame.h"
 #include "support/testing.h"
 #include "support/user.h"
 
 #include <QDialog>
+#include <QScrollArea>
 #include <QTest>
 
 namespace tw::test {
@@ -15,7 +17,8 @@ using namespace ui;
 using testing::ElementsAre;
 
 struct PlainScreen : Screen {
-    explicit PlainScreen(const Item& content, QString title = "Plain") : Screen({std::move(title)})
+    explicit PlainScreen(const Item& content, QString title = "Plain", QSize size = {})
+        : Screen({std::move(title), size})
     {
         place(content);
     }
@@ -287,6 +290,49 @@ TEST(Screens, TheFirstScreenStaysWhileAModelessOneCannotClose)
         EXPECT_TRUE(main.request_close());
     });
     EXPECT_TRUE(desk().screens().empty());
+}
+
+TEST(Screens, WhatShowsOfAScreenBelowIsSetApartFromTheScreenInFront)
+{
+    User user;
+    PlainScreen below(Stack{text_box("Notes"), Line{button("Below", [] {}), stretch, button("Far", [] {})}});
+    PlainScreen front(button("Front", [&] { front.close(); }), "Front");
+    user.visit(below, [&] {
+        user.expect_screen("Front", [&] {
+            front.move({0, 0});
+            EXPECT_THAT(visual_faults(front), testing::IsEmpty());
+            // As it was when nothing lay between the screens.
+            desk().findChild<QWidget*>("shade")->hide();
+            EXPECT_THAT(visual_faults(front),
+                testing::Contains("\"Far\" (QPushButton) of \"Plain\" shows beside this screen"));
+            front.close();
+        });
+        front.run_modal();
+    });
+}
+
+TEST(Screens, AScreenLargerThanTheMainWindowScrollsToEachOfItsControls)
+{
+    User user({420, 260});
+    PlainScreen large(Stack{Line{text_box("First"), stretch, text_box("Wide")}, stretch, text_box("Last")},
+        "Large", {700, 500});
+    user.visit(large, [&] {
+        EXPECT_EQ(large.content_size(), QSize(700, 500));
+        EXPECT_LE(large.size().width(), desk().inner_size().width());
+        EXPECT_THAT(visual_faults(large), testing::IsEmpty());
+        const QWidget& view = *large.widget().parentWidget();
+        for (const char* caption : {"Wide", "Last"}) {
+            user.find(caption)->setFocus();
+            user.settle();
+            const QRect place(user.find(caption)->mapTo(&view, QPoint()), user.find(caption)->size());
+            // Where the typing goes: a box may be wider than the view.
+            EXPECT_TRUE(view.rect().contains(QRect(place.topLeft(), QSize(24, place.height())))) << caption;
+        }
+        large.frame().findChild<QScrollArea*>()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        user.settle();
+        EXPECT_THAT(
+            visual_faults(large).filter("of its height can be reached by no scroll bar"), testing::SizeIs(1));
+    });
 }
 
 } // namespace
