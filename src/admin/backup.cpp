@@ -86,8 +86,10 @@ Completion write_archive(const Path& compressor, const Path& archive, const Back
         if (!append_file_to_zip(compressor, draft, item.name))
             return cannot_compress(item.name, archive);
     }
-    if (!tolerate([&] { write_list(list.path(), items); })
-        || !append_file_to_zip(compressor, draft, list.path()))
+    if (const Attempt listed = tolerate([&] { write_list(list.path(), items); }); !listed)
+        return is_disk_full(*listed.error) ? Completion::of(*listed.error)
+                                           : cannot_compress(list.path(), archive);
+    if (!append_file_to_zip(compressor, draft, list.path()))
         return cannot_compress(list.path(), archive);
     if (const BackupItem* missing = missing_item(draft, items))
         return cannot_compress(missing->name, archive);
@@ -135,7 +137,7 @@ Result<Path> twx_backup_function(int generations, const QString& scope)
     });
     erase_unfinished_archives();
     if (!written)
-        return Completion(1, written.text());
+        return on_full_disk(Completion(1, written.text(), written.is_disk_full()), "no backup was written");
     erase_old_generations(generations, archive);
     return {archive, Completion(0, written.text())};
 }

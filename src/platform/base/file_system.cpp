@@ -22,6 +22,8 @@ constexpr qsizetype large_write = 512 * 1024;
 {
     if (reason == ENOENT)
         throw Error(ErrorNumber::file_missing, fmt("File '%1' does not exist.", path));
+    if (reason == ENOSPC || reason == EDQUOT)
+        throw full_disk(path);
     throw Error(ErrorNumber::file_failure, fmt("Cannot %1 '%2': %3.", action, path, qt_error_string(reason)));
 }
 
@@ -151,6 +153,11 @@ void FileSystem::make_folder(const Path& folder)
 void FileSystem::sync_folder(const Path& folder)
 {
     SystemFile(folder.is_empty() ? Path(".") : folder, O_RDONLY | O_DIRECTORY).sync();
+}
+
+Error full_disk(const Path& file, std::source_location where)
+{
+    return Error(ErrorNumber::disk_full, fmt("The disk is full: '%1' cannot be written.", file), where);
 }
 
 FileSystem& file_system()
