@@ -1,5 +1,6 @@
 """The maker's SFTP upload server."""
 
+import io
 import logging
 import os
 import shlex
@@ -67,15 +68,16 @@ class Files(paramiko.SFTPServerInterface):
         return paramiko.SFTP_OK
 
 
-def serve(listener, key, login):
+def serve(listener, keys, login):
     while True:
         connection, _ = listener.accept()
         connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, True)
-        in_background(converse, paramiko.Transport(connection), key, login)
+        in_background(converse, paramiko.Transport(connection), keys, login)
 
 
-def converse(transport, key, login):
-    transport.add_server_key(key)
+def converse(transport, keys, login):
+    for key in keys:
+        transport.add_server_key(key)
     transport.set_subsystem_handler("sftp", paramiko.SFTPServer, Files, transport)
     try:
         transport.start_server(server=login)
@@ -83,12 +85,27 @@ def converse(transport, key, login):
         pass  # The client left before the keys were exchanged.
 
 
+def ed25519_key():
+    """paramiko makes none itself."""
+    from cryptography.hazmat.primitives.asymmetric.ed25519 import Ed25519PrivateKey
+    from cryptography.hazmat.primitives.serialization import Encoding, NoEncryption, PrivateFormat
+
+    private = Ed25519PrivateKey.generate().private_bytes(Encoding.PEM, PrivateFormat.OpenSSH, NoEncryption())
+    return paramiko.Ed25519Key(file_obj=io.StringIO(private.decode()))
+
+
 def start(sandbox):
+    """The server has an RSA and an Ed25519 host key; host_keys/ holds their public halves, as OpenSSH writes
+    them, for `ssh-keygen -l`."""
     account = Account.invent("upload")
     key = paramiko.RSAKey.generate(2048)
+    keys = [key, ed25519_key()]
+    for each in keys:
+        name = each.get_name().removeprefix("ssh-")
+        (sandbox.subfolder("host_keys") / f"{name}.pub").write_text(f"{each.get_name()} {each.get_base64()}\n")
     logging.getLogger("paramiko").setLevel(logging.CRITICAL)
     listener = socket.create_server((HOST, 0))
-    in_background(serve, listener, key, Login(sandbox, account))
+    in_background(serve, listener, keys, Login(sandbox, account))
 
     sandbox.settings.setdefault("tarnwick_ftp_url", "SFTP")
     sandbox.settings.update(

@@ -18,7 +18,8 @@ class Mailbox:
 
     def check_login(self, server, session, envelope, mechanism, given):
         login = given.login.decode()
-        self.sandbox.note_request("smtp", f"AUTH {login}" + (" over TLS" if session.ssl else ""))
+        secure = session.ssl is not None or server.transport.get_extra_info("ssl_object") is not None
+        self.sandbox.note_request("smtp", f"AUTH {login}" + (" over TLS" if secure else ""))
         return AuthResult(success=(login, given.password.decode()) == self.account, handled=False)
 
     async def handle_DATA(self, server, session, envelope):
@@ -57,27 +58,31 @@ class Mailbox:
 
 
 def start(sandbox):
+    """By STARTTLS, unless `--option smtp=plain` (no TLS at all) or `smtp=implicit` (TLS from the first byte)."""
     account = Account.invent("sales@supplier.invalid")
     mailbox = Mailbox(sandbox, account)
+    form = sandbox.options.get("smtp", "starttls")
     context = None
-    if "tls" in sandbox.options:
+    if form != "plain":
         from ..certificate import tls_context
 
         context = tls_context(sandbox)
-    # On loopback a login needs no TLS, and the library need not say otherwise.
+    # A login before STARTTLS is for the client to refuse, and the library need not say otherwise.
     logging.getLogger("mail.log").setLevel(logging.CRITICAL)
     warnings.filterwarnings("ignore", module="aiosmtpd")
 
     def session():
-        return SMTP(mailbox, hostname="sandbox.invalid", tls_context=context, authenticator=mailbox.check_login,
-                    auth_required=True, auth_require_tls=False)
+        return SMTP(mailbox, hostname="sandbox.invalid", tls_context=context if form == "starttls" else None,
+                    authenticator=mailbox.check_login, auth_required=True, auth_require_tls=False)
 
     loop = asyncio.new_event_loop()
-    server = loop.run_until_complete(loop.create_server(session, HOST, 0))
+    implicit = context if form == "implicit" else None
+    server = loop.run_until_complete(loop.create_server(session, HOST, 0, ssl=implicit))
     in_background(loop.run_forever)
 
+    address = f"{HOST}:{server.sockets[0].getsockname()[1]}"
     sandbox.settings.update(
-        email_server=f"{HOST}:{server.sockets[0].getsockname()[1]}",
+        email_server=f"smtps://{address}" if implicit else address,
         email_server_login=account.login,
         email_server_password=account.password,
         email_client_sw="SMTP",

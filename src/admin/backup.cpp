@@ -39,9 +39,41 @@ void erase_unfinished_archives()
     }
 }
 
-Completion cannot_compress(const Path& item, const Path& archive)
+/// The cause follows the text as a sentence of its own.
+Completion cannot_compress(const Path& item, const Path& archive, const QString& cause)
 {
-    return fail("Unable to compress %1 to %2", item, archive);
+    const QString said = reports_full_disk(cause) ? "There is no room left on the disk for it." : cause;
+    return fail("Unable to compress %1 to %2. %3", item, archive, said);
+}
+
+/// The compressor tells only its exit status, so its cause is looked for: an item that cannot be read, or a
+/// disk without room for the item beside a whole copy of the archive, which the compressor writes anew for
+/// each item.
+QString cause_of_failed_run(const ApplicationRun& run, const Path& item, const Path& archive)
+{
+    if (!run.completion)
+        return run.completion.text();
+    if (item.is_file()) {
+        if (const Attempt read = tolerate([&] { file_system().open(item, OpenMode::read); }); !read)
+            return read.message();
+    }
+    const auto size_of = [](const Path& file) { return file.is_file() ? file_name_to_size(file) : 0; };
+    bool is_full = false;
+    tolerate(
+        [&] { is_full = file_system().free_space(archive.folder()) < size_of(archive) + size_of(item); });
+    if (is_full)
+        return fmt("There is no room left on the disk of '%1'.", archive.folder());
+    return fmt("The compressor ended with status %1.", run.exit_status);
+}
+
+/// Nothing when the compressor added the item.
+std::optional<QString> failure_to_append(const Path& compressor, const Path& archive, const Path& item)
+{
+    const QString command = fmt("%1 -P %2 %3", quote_argument(compressor.resolved()),
+        quote_argument(archive.resolved()), quote_argument(item.resolved()));
+    if (const ApplicationRun run = run_for_exit_status(command, seconds_for_an_item); !run.succeeded())
+        return cause_of_failed_run(run, item, archive);
+    return std::nullopt;
 }
 
 void write_list(const Path& file, const std::vector<BackupItem>& items)
@@ -82,24 +114,29 @@ Completion write_archive(const Path& compressor, const Path& archive, const Back
     erase_file(list.path());
 
     const std::vector<BackupItem> items = selection.items();
+    // The draft's name would only puzzle the user, who looks for the archive.
+    const auto add = [&](const Path& item) {
+        const std::optional<QString> failure = failure_to_append(compressor, draft, item);
+        return failure ? cannot_compress(item, archive, *failure) : started("append_file_to_zip");
+    };
     for (const BackupItem& item : items) {
-        if (!append_file_to_zip(compressor, draft, item.name))
-            return cannot_compress(item.name, archive);
+        if (Completion added = add(item.name); !added)
+            return added;
     }
     if (const Attempt listed = tolerate([&] { write_list(list.path(), items); }); !listed)
-        return is_disk_full(*listed.error) ? Completion::of(*listed.error)
-                                           : cannot_compress(list.path(), archive);
-    if (!append_file_to_zip(compressor, draft, list.path()))
-        return cannot_compress(list.path(), archive);
+        return cannot_compress(list.path(), archive, listed.message());
+    if (Completion added = add(list.path()); !added)
+        return added;
     if (const BackupItem* missing = missing_item(draft, items))
-        return cannot_compress(missing->name, archive);
+        return cannot_compress(missing->name, archive, "The archive does not hold all of it afterwards.");
 
     file_system().open(draft, OpenMode::update)->sync();
     file_system().rename(draft, archive);
     file_system().sync_folder(archive.folder());
     // What has been saved is worth keeping, but must not pass for the whole set.
     if (const auto item = selection.item_out_of_reach())
-        return cannot_compress(*item, archive);
+        return cannot_compress(
+            *item, archive, "It lies outside the program folder, where no restore could put it back.");
     return succeed("%1 Tarnwick3 file sets backed up to %2", std::ssize(items) + 1, archive);
 }
 
@@ -144,11 +181,8 @@ Result<Path> twx_backup_function(int generations, const QString& scope)
 
 Completion append_file_to_zip(const Path& compressor, const Path& archive, const Path& item)
 {
-    const QString command = fmt("%1 -P %2 %3", quote_argument(compressor.resolved()),
-        quote_argument(archive.resolved()), quote_argument(item.resolved()));
-    if (!run_for_exit_status(command, seconds_for_an_item).succeeded())
-        return cannot_compress(item, archive);
-    return started("append_file_to_zip");
+    const std::optional<QString> failure = failure_to_append(compressor, archive, item);
+    return failure ? cannot_compress(item, archive, *failure) : started("append_file_to_zip");
 }
 
 Table build_a10(const Path& file)

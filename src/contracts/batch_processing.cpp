@@ -9,6 +9,7 @@
 #include "platform/base/dialogs.h"
 #include "platform/base/files.h"
 #include "platform/base/waiting.h"
+#include "platform/table/transaction.h"
 #include "transfer/email.h"
 #include "transfer/upload.h"
 
@@ -35,6 +36,8 @@ Completion confirm_sending(const Fields& batch, Channel channel)
 
 Completion mail_edi_file(int rows)
 {
+    if (const QString unreadable = unreadable_mail_password(); !unreadable.isEmpty())
+        return fail("%1", unreadable);
     // The copy stays until the exit, since a mail program may read it after it has taken the message.
     // It has a folder of its own, because some ways of mailing show the file's real name.
     const Path copy = client_path("/") / "invoice.twz";
@@ -59,8 +62,9 @@ Completion send(int idnk03, Channel channel)
     return ftp_to_tarnwick_url(pub.pub_default_location, edi_file_name);
 }
 
-Completion mark_batch(const Table& batch, Status status)
+Completion mark_batch(int idnk03, Status status)
 {
+    const Table batch = idnk03_to_k03_view(idnk03);
     if (has_status(batch, {status}))
         return {0, {}};
     return update_row(batch, new_status(ContractTable::k03, status), plain_store("k03"));
@@ -81,19 +85,36 @@ Completion mark_invoices(int idnk03, Status status)
     return {0, {}};
 }
 
+/// The invoices first and then the batch, all or none: apart, a crash between the two would leave a batch
+/// that counts as sent beside invoices that do not, which only sending it again would mend.
+Completion mark(int idnk03, std::optional<Status> invoice_status, Status batch_status)
+{
+    Completion outcome(0, {});
+    const Attempt stored = tolerate([&] {
+        Transaction transaction;
+        if (invoice_status)
+            outcome = mark_invoices(idnk03, *invoice_status);
+        if (outcome)
+            outcome = mark_batch(idnk03, batch_status);
+        if (outcome)
+            transaction.commit();
+    });
+    return stored ? outcome : Completion(1, stored.message());
+}
+
 Completion mark_closed(const Table& batch)
 {
     if (has_status(batch, {Status::ftped, Status::emailed}))
         return {0, {}};
-    const Completion invoices = mark_invoices(batch.integer("idnk03_k03"), Status::complete);
-    return invoices ? mark_batch(batch, Status::complete) : invoices;
+    return mark(batch.integer("idnk03_k03"), Status::complete, Status::complete);
 }
 
-/// The batch comes first: whatever happens to its invoices, it must not go out again unasked.
+/// A batch sent before keeps its invoices as they are, and takes the channel's status if that is new.
 Completion mark_sent(const Table& batch, Channel channel)
 {
-    const Completion marked = mark_batch(batch, channel == Channel::ftp ? Status::ftped : Status::emailed);
-    return marked ? mark_invoices(batch.integer("idnk03_k03"), Status::sent) : marked;
+    const bool was_sent = has_status(batch, {Status::ftped, Status::emailed});
+    return mark(batch.integer("idnk03_k03"), was_sent ? std::nullopt : std::optional(Status::sent),
+        channel == Channel::ftp ? Status::ftped : Status::emailed);
 }
 
 } // namespace

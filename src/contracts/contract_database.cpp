@@ -37,6 +37,19 @@ void add_missing_tags(Table table, ContractTable code)
         add_tag(table, column_of(code, stem));
 }
 
+/// The tags are the program's own, so a damaged index file is set aside and they are built anew.
+void rebuild_damaged_indexes()
+{
+    for (const ContractTable code : contract_tables) {
+        const bool is_open = open_contract_tables.contains(code) && open_contract_tables[code];
+        if (is_open || !file_of(code).is_file() || !set_aside_damaged_index_of(file_of(code)))
+            continue;
+        Table table = open_table(file_of(code), Access::exclusive);
+        add_missing_tags(table, code);
+        table.close();
+    }
+}
+
 void build_table(ContractTable code)
 {
     open_contract_tables[code].close();
@@ -85,6 +98,7 @@ void open_contract_database()
     if (!file->try_lock(File::Lock::exclusive))
         throw Error(ErrorNumber::file_in_use, fmt("File '%1' is in use.", pub.pub_twk_db1));
     container = std::move(file);
+    rebuild_damaged_indexes();
 }
 
 void close_contract_database()

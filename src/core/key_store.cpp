@@ -45,13 +45,22 @@ std::optional<Row> find_setting(const QString& name)
     });
 }
 
+/// Null when the store has no memo column for long values.
+const Column* long_value_column(const Table& store)
+{
+    const Column* column = find_column(store.layout(), long_value);
+    return column && column->type == ColumnType::memo ? column : nullptr;
+}
+
 Values value_parts(const Table& store, const QString& value)
 {
-    if (!store.has_column(long_value))
+    const Column* column = long_value_column(store);
+    if (!column)
         return {{"info_value", value}};
     if (value.size() > value_width)
         return {{"info_value", ""}, {long_value, value}};
-    return {{"info_value", value}, {long_value, Value()}};
+    // Until start-up can mend it, a memo column that another writer made without nulls holds an empty text.
+    return {{"info_value", value}, {long_value, column->nullable ? Value() : Value("")}};
 }
 
 void insert_setting(Table& store, const QString& name, const QString& value)
@@ -61,17 +70,62 @@ void insert_setting(Table& store, const QString& name, const QString& value)
             .set({{"info_type", name}, {"date_added", today()}, {"date_upded", now()}, {"upd_count", 1}}));
 }
 
+bool holds_nulls_of_long_values(const Table& store)
+{
+    const Column* column = long_value_column(store);
+    return column && column->nullable;
+}
+
+/// An older or foreign key store may lack the column, have it without nulls, or be of a form that has no
+/// nulls at all; it then takes the current form, in which a new column is null in every row. The files are
+/// replaced whole, so a failure leaves the old ones. When the table is open elsewhere, or the change fails,
+/// the store runs as it is until a later start.
 void add_long_value_column(const Path& file)
 {
-    Table store;
-    if (!tolerate([&] { store = open_table(file, Access::exclusive); }))
-        return;
-    store.add_columns({column::memo(long_value).or_null()});
-    Transaction transaction;
-    for (Row row : store.rows())
-        row.set(long_value, Value());
-    transaction.commit();
+    tolerate([&] {
+        Table store = open_table(file, Access::exclusive);
+        store.change_columns({column::memo(long_value).or_null()}, TableFormat::current);
+        // A column that had no nulls holds empty texts, which read alike.
+        Transaction transaction;
+        for (Row row : store.records()) {
+            if (const Value value = row.value(long_value); !value.is_null() && value.text().isEmpty())
+                row.set(long_value, Value());
+        }
+        transaction.commit();
+    });
 }
+
+/// As it lies in the table; a password still protected.
+QString stored_value(const QString& name)
+{
+    const auto row = find_setting(name);
+    if (!row)
+        return {};
+    // A long value has more than 250 characters, so an empty memo, which a writer without nulls leaves, holds
+    // none.
+    const Value whole = row->optional(long_value);
+    return whole.is_null() || whole.text().isEmpty() ? row->text("info_value") : whole.text();
+}
+
+/// Whose password it is, and how it is entered again.
+struct PasswordUse {
+    const char* name;
+    const char* account;
+    const char* again;
+};
+
+constexpr auto in_company_setup = "Enter it again in the Tarnwick:Company SetUp form.";
+
+const PasswordUse password_uses[] = {
+    {"lgpass_x01", "Tarnwick", in_company_setup},
+    {"dscrpw_x01", "DSCR TDMD", in_company_setup},
+    {"pdmi_password", "BSM PDMI", in_company_setup},
+    {"email_server_password", "mail server",
+        "Give email_server_password again to tarnwick-setup --settings."},
+    {"tarnwick_ftp_password", "FTP upload", "Give tarnwick_ftp_password again to tarnwick-setup --settings."},
+    {"tarnwick_sftp_password", "SFTP upload",
+        "Give tarnwick_sftp_password again to tarnwick-setup --settings."},
+};
 
 } // namespace
 
@@ -79,11 +133,7 @@ QString getkey(const QString& name)
 {
     if (stored_name(name) == u"Tarnwick3 getkey version")
         return "1.1";
-    const auto row = find_setting(name);
-    if (!row)
-        return {};
-    const Value whole = row->optional(long_value);
-    const QString value = whole.is_null() ? row->text("info_value") : whole.text();
+    const QString value = stored_value(name);
     return is_password_key(name) ? reveal_secret(value) : value;
 }
 
@@ -139,9 +189,27 @@ QDateTime getkey_uptime(const QString& name)
 
 bool is_password_key(const QString& name)
 {
-    static const QStringList passwords{"lgpass_x01", "dscrpw_x01", "pdmi_password", "email_server_password",
-        "tarnwick_ftp_password", "tarnwick_sftp_password"};
-    return passwords.contains(stored_name(name));
+    return password_keys().contains(stored_name(name));
+}
+
+const QStringList& password_keys()
+{
+    static const QStringList names = [] {
+        QStringList all;
+        for (const PasswordUse& use : password_uses)
+            all << use.name;
+        return all;
+    }();
+    return names;
+}
+
+QString unreadable_password(const QString& name)
+{
+    const auto use =
+        std::ranges::find_if(password_uses, [&](const PasswordUse& each) { return name == each.name; });
+    if (use == std::end(password_uses) || !is_unreadable_secret(stored_value(name)))
+        return {};
+    return fmt("The stored %1 password cannot be read here. %2", use->account, use->again);
 }
 
 QString get_ss_value_ss_tid(const QString& name, bool keep_blanks)
@@ -176,7 +244,7 @@ void trninfo(const Path& folder)
 void open_key_store(const Path& file)
 {
     pub.pub_inf_tab = open_table(file);
-    if (pub.pub_inf_tab.has_column(long_value))
+    if (holds_nulls_of_long_values(pub.pub_inf_tab))
         return;
     pub.pub_inf_tab.close();
     add_long_value_column(file);

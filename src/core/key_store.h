@@ -28,6 +28,11 @@ QDateTime getkey_uptime(const QString& name);
 
 /// Whether the setting of that name is stored protected, and must never be shown or listed.
 bool is_password_key(const QString& name);
+/// The names of all such settings.
+const QStringList& password_keys();
+/// When the setting holds a password that this user's key cannot open, as after the key store came from
+/// another account or machine: the text that says so, and where to enter it again. Empty otherwise.
+QString unreadable_password(const QString& name);
 
 // Scripts give these two a scope and an id before the name, which mean nothing in a single-user program.
 
@@ -42,8 +47,8 @@ inline const QString key_store_name = "trninfo.dbf";
 /// Makes a new key store with its seed rows in place of any in the folder, still without the long-value
 /// column.
 void trninfo(const Path& folder = {});
-/// Opens the key store as `pub_inf_tab`, first adding the long-value column if that is missing and nobody
-/// else has the table open.
+/// Opens the key store as `pub_inf_tab`, first adding the long-value column, with nulls, if that is missing
+/// or takes no nulls, and nobody else has the table open.
 void open_key_store(const Path& file);
 
 } // namespace tw

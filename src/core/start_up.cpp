@@ -72,6 +72,7 @@ void check_import_folder()
 
 void open_notices()
 {
+    set_aside_damaged_index_of(notice_table_file());
     pub.pub_ref_tab = open_table(notice_table_file(), Access::exclusive);
     add_tag(pub.pub_ref_tab, "date", "ref_date");
     add_tag(pub.pub_ref_tab, "ref", "ref_no");
@@ -190,6 +191,7 @@ int tw2_main(bool development)
 
 Result<QString> start_up()
 {
+    forget_damaged_indexes();
     prepare_folders();
     if (program_hooks.open_contract_database && pub.pub_twk_db1.is_file())
         program_hooks.open_contract_database();
@@ -220,6 +222,9 @@ void notice_a(const QString& status)
         shown = "Notice database is empty.";
     else if (notices == 1 && counted_start() >= 3)
         shown = "Push the 'View Notice' button to see the items.";
+    // That an index had to be rebuilt is the news of this start, and comes first.
+    if (const QString rebuilt = damaged_indexes_text(); !rebuilt.isEmpty())
+        shown = is_blank(shown) ? rebuilt : rebuilt + ' ' + shown;
     if (program_hooks.run_main_screen)
         program_hooks.run_main_screen(has_service_screen() ? "service_sol" : "sol_top", shown);
 }

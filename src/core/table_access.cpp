@@ -25,6 +25,13 @@ Completion commit_outcome(int code, int info_code, const QString& text, bool is_
     return outcome;
 }
 
+/// The index files set aside in this run, by their names.
+QStringList& damaged_indexes()
+{
+    static QStringList names;
+    return names;
+}
+
 } // namespace
 
 Table open_table(const Path& file, Access access, const QString& alias)
@@ -76,6 +83,34 @@ void go_recno(Table table, int record_number)
         table.go_to(record_number);
     else
         table.go_top();
+}
+
+bool set_aside_damaged_index_of(const Path& table)
+{
+    const std::optional<Path> aside = set_aside_damaged_index(table);
+    if (aside)
+        damaged_indexes() << aside->stem();
+    return aside.has_value();
+}
+
+QString damaged_indexes_text()
+{
+    QStringList names = damaged_indexes();
+    if (names.size() <= 1) {
+        return names.isEmpty()
+            ? QString()
+            : fmt("The damaged index file %1 has been rebuilt; the old one is kept as %1.damaged.",
+                names.front());
+    }
+    const QString last = names.takeLast();
+    return fmt("The damaged index files %1 and %2 have been rebuilt; the old ones are kept with the ending "
+               "\".damaged\".",
+        names.join(", "), last);
+}
+
+void forget_damaged_indexes()
+{
+    damaged_indexes().clear();
 }
 
 Table view_to_table(const Table& view, const Path& file)

@@ -27,6 +27,16 @@ void add_tag(
 /// To that record, or to the first row of the order when there is no such record.
 void go_recno(Table table, int record_number);
 
+// The index of a table whose tags the program defines itself is derived data, which can be made anew.
+
+/// Before such a table is opened: a damaged index file is set aside, so that the opener builds the tags anew,
+/// and is noted for the status line. True when it was damaged.
+bool set_aside_damaged_index_of(const Path& table);
+/// What the status line tells of the indexes set aside since the last `forget_damaged_indexes`; empty when
+/// there were none.
+QString damaged_indexes_text();
+void forget_damaged_indexes();
+
 // Copies of a view or table. Without a file name the copy is a work table in the temp folder, which goes with
 // its last handle; a named file stays. The view's current row does not move.
 

@@ -60,13 +60,30 @@ Table copy_of_records(const Table& table, int skipped, int count)
     return copy;
 }
 
+Path workbook_target(const Path& file)
+{
+    const bool is_named = file.has_extension("xls") || file.has_extension("xlsx");
+    return is_named ? file : file.text() + '.' + workbook_extension();
+}
+
+Path numbered_part(const Path& target, int number)
+{
+    return target.folder() / fmt("%1-%2.xls", target.stem(), number);
+}
+
+/// The name under which the writer that `write_workbook` chooses stores the file.
+Path written_name(const Path& file, SpreadsheetOptions options)
+{
+    return options.fast && !is_xlsx_allowed() ? file : file.with_extension(workbook_extension());
+}
+
 Completion write_numbered_files(const Table& table, const Path& file, SpreadsheetOptions options)
 {
     const int limit = row_limit(options.fast);
     if (table.record_count() > qint64{most_files} * limit)
         return failed_export(file);
     for (int number = 1, done = 0; done < table.record_count(); ++number, done += limit) {
-        const Path numbered = file.folder() / fmt("%1-%2.xls", file.stem(), number);
+        const Path numbered = numbered_part(file, number);
         if (const Completion written = write_workbook(copy_of_records(table, done, limit), numbered, options);
             !written)
             return written;
@@ -78,12 +95,22 @@ Completion write_numbered_files(const Table& table, const Path& file, Spreadshee
 
 Completion copy_view_to_excel(const Table& table, const Path& file, SpreadsheetOptions options)
 {
-    const bool is_named = file.has_extension("xls") || file.has_extension("xlsx");
-    const Path target = is_named ? file : file.text() + '.' + workbook_extension();
+    const Path target = workbook_target(file);
     if (table.record_count() > row_limit(options.fast))
         return write_numbered_files(table, target, options);
     const Completion written = write_workbook(table, target, options);
     return written ? started("copy_view_to_excel") : written;
+}
+
+QString workbook_names(const Table& table, const Path& file, SpreadsheetOptions options)
+{
+    const Path target = workbook_target(file);
+    const qint64 limit = row_limit(options.fast);
+    if (table.record_count() <= limit)
+        return written_name(target, options).name();
+    const int parts = static_cast<int>((table.record_count() + limit - 1) / limit);
+    return fmt("%1 to %2", written_name(numbered_part(target, 1), options).name(),
+        written_name(numbered_part(target, parts), options).name());
 }
 
 Completion view_to_excel(const Table& table, const Path& file, bool blank_for_zero)

@@ -14,6 +14,9 @@ struct SpreadsheetOptions {
 /// Writes the table as a workbook, adding the extension. A table that is too long for one sheet goes into
 /// numbered files. An earlier file is replaced only by a finished one.
 Completion copy_view_to_excel(const Table& table, const Path& file, SpreadsheetOptions options = {});
+/// The name of the file that `copy_view_to_excel` writes for the table, or "first to last" of its numbered
+/// files: what a status text shows.
+QString workbook_names(const Table& table, const Path& file, SpreadsheetOptions options = {});
 
 /// One workbook in the format of the spreadsheet component, with that format's extension.
 Completion view_to_excel(const Table& table, const Path& file, bool blank_for_zero = false);

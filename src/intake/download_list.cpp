@@ -76,6 +76,8 @@ Completion fetch(const Fields& row, const Path& target, const QString& home_url)
 
 Completion fetch_and_process(const Fields& row, Remarks& remarks)
 {
+    if (Completion room = require_room_to_download(reference_of(row)); !room)
+        return room;
     const Path name = client_path(".zip");
     if (is_read_only(name))
         return fail("%1 is Read-only. Turn this property off to continue.", name);
@@ -84,18 +86,24 @@ Completion fetch_and_process(const Fields& row, Remarks& remarks)
         return fail("Unable to download %1", reference_of(row));
 
     const ClosedDecodeTable closed;
-    if (Completion unpacked = unzip_downloaded_file(archive.path()); !unpacked)
+    const Path shown = row.text("dnfnam_j18");
+    if (Completion unpacked = unzip_downloaded_file(archive.path(), shown); !unpacked)
         return unpacked;
-    return process_release(remarks);
+    return telling_of_full_disk(process_release(remarks), shown);
 }
 
 } // namespace
 
 Result<Table> dnltyp_to_dnl_view(const QString& type)
 {
+    if (const QString unreadable = unreadable_password("lgpass_x01"); !unreadable.isEmpty())
+        return fail("%1", unreadable);
     const QueryParms account = get_tarnwick_query_parms();
     if (account.login.isEmpty() || account.password.isEmpty())
         return fail("Use the Tarnwick:Demographics form to define your Login & Password.");
+    if (Completion room = require_room_to_download(fmt("the list of %1 files", type.section('-', 0, 0)));
+        !room)
+        return room;
     return get_twx_dnl_view(account, type);
 }
 

@@ -66,11 +66,16 @@ void show_newest_first()
 
 Completion download_notices(DownloadMode mode, const Progress& progress)
 {
+    if (const QString unreadable = unreadable_password("lgpass_x01"); !unreadable.isEmpty())
+        return fail("%1", unreadable);
     const QueryParms account = get_tarnwick_query_parms();
     if (account.login.isEmpty() || account.password.isEmpty())
         return fail("Use the Tarnwick:Company SetUp form to define your Login & Password.");
     if (const Path package = import_folder() / package_name; is_read_only(package))
         return fail("%1 is Read-only. Turn this property off to continue.", package);
+    // Else a disk without room to take the list would pass for a broken connection.
+    if (Completion room = require_room_to_download("solicitation files"); !room)
+        return room;
 
     const Progress tell_progress = progress ? progress : [](const QString&) {};
     tell_progress("Download solicitation file information.");
@@ -105,7 +110,7 @@ Completion process_import_file(const Path& package)
     const ClosedDecodeTable closed;
     if (Completion unpacked = unzip_and_keep(package); !unpacked)
         return unpacked;
-    const Completion processed = process_unzipped_release();
+    const Completion processed = telling_of_full_disk(process_unzipped_release(), as_picked(package));
     if (processed) {
         // Until now it was the only whole copy of what it brings.
         discard_package(package);

@@ -49,10 +49,13 @@ bool is_users_data(const Path& file)
         || is_among(file.name(), {notices.name(), marker_name, journal_name});
 }
 
+/// The contract database's folder holds its container and its tables and nothing else, all of them the
+/// user's data. A release that brings a new container leaves it in the program folder, for the retrofits.
 bool is_reserved_folder(const QString& name)
 {
     const Path folder = pub.pub_default_location / name;
-    return std::ranges::any_of(std::array{pub.pub_temp, pub.pub_twx_bku_folder, waiting_folder()},
+    return std::ranges::any_of(
+        std::array{pub.pub_temp, pub.pub_twx_bku_folder, waiting_folder(), pub.pub_twk_db1_dir},
         [&](const Path& reserved) { return folder.is_same_as(reserved); });
 }
 

@@ -1,5 +1,6 @@
 #include "quotes/bid_board.h"
 
+#include "core/key_store.h"
 #include "intake/reply_reader.h"
 #include "quotes/contract_lines.h"
 #include "quotes/work_tables.h"
@@ -138,18 +139,24 @@ void niin_sol_no_to_c93(const QString& niin, const QString& sol_no, Table& sourc
 
 Result<Table> sol_no_to_j28_tab(const QString& sol_no)
 {
+    if (const QString unreadable = unreadable_password("lgpass_x01"); !unreadable.isEmpty())
+        return fail("%1", unreadable);
     return tarnwick_url_to_view(get_tarnwick_query_parms().request(
         "sol_no_to_j28_view", {{"sol_no", trim_right(sol_no).remove('-')}}));
 }
 
 Result<Table> niin_sol_no_to_j29_tab(const QString& niin, const QString& sol_no)
 {
+    if (const QString unreadable = unreadable_password("lgpass_x01"); !unreadable.isEmpty())
+        return fail("%1", unreadable);
     return tarnwick_url_to_view(get_tarnwick_query_parms().request(
         "niin_sol_no_to_j29_view", {{"niin", niin}, {"sol_no", trim_right(sol_no)}}));
 }
 
 Result<Table> idnj22_to_j21_view_client(int clause_id)
 {
+    if (const QString unreadable = unreadable_password("lgpass_x01"); !unreadable.isEmpty())
+        return fail("%1", unreadable);
     const QueryParms service = get_tarnwick_query_parms();
     if (is_blank(service.login) || is_blank(service.password))
         return fail("Use the Tarnwick:Demographics form to define your Login & Password.");

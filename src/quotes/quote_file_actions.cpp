@@ -114,10 +114,12 @@ Completion export_quotes(
         adj_filename("Quotes-" + dtoc_mm_dd_yy(date) + (reference.isEmpty() ? "" : '-' + reference), "-");
     return or_failure([&] {
         const Result<Table> shown = grid_to_cursor(lines, columns);
-        const Completion written =
-            shown ? copy_view_to_excel(*shown, pub.pub_desktop / name) : shown.completion();
-        return written ? succeed("%1 solicitations exported to %2 on your desktop.", shown->count(), name)
-                       : Completion(1, written.text());
+        const Path workbook = pub.pub_desktop / name;
+        const Completion written = shown ? copy_view_to_excel(*shown, workbook) : shown.completion();
+        if (!written)
+            return Completion(1, written.text());
+        return succeed("%1 solicitations exported to %2 on your desktop.", shown->count(),
+            workbook_names(*shown, workbook));
     });
 }
 

@@ -25,6 +25,7 @@ Table open_or_create(const Path& file, const Layout& layout, const QStringList& 
 {
     if (!file.exists())
         create(file, layout).close();
+    set_aside_damaged_index_of(file);
     Table table = open_table(file, Access::exclusive);
     for (const QString& tag : tags) {
         if (!table.has_tag(tag))

@@ -29,6 +29,15 @@ QuoteFileStatus choose_channel()
                                                                  : QuoteFileStatus::ftped;
 }
 
+/// Why the channel cannot be used here: a password that cannot be read. Without the account's, the file
+/// would only be left for the user, as if no upload were wanted. An upload by FTP says so itself.
+QString unreadable_password_of(QuoteFileStatus channel)
+{
+    if (channel == QuoteFileStatus::emailed)
+        return unreadable_mail_password();
+    return channel == QuoteFileStatus::exported ? unreadable_password("lgpass_x01") : QString();
+}
+
 QString package_name(const Rows& lines)
 {
     const auto first = lines.first();
@@ -79,6 +88,8 @@ Completion upload(int idnqta, const QString& message)
         return fail("Quote upload file '%1' missing.", *package);
 
     const QuoteFileStatus channel = choose_channel();
+    if (const QString unreadable = unreadable_password_of(channel); !unreadable.isEmpty())
+        return fail("%1", unreadable);
     const Completion sent = send(channel, *package, message, lines.count());
     if (!sent)
         return fail("%1", sent.text());

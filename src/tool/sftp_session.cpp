@@ -2,6 +2,7 @@
 
 #include "platform/base/text.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <csignal>
@@ -47,19 +48,84 @@ private:
     static inline volatile std::sig_atomic_t socket_ = -1;
 };
 
-QString fingerprint(ssh_session ssh)
+/// What the setting expects of the server's key: its type, if it names one, and a fingerprint.
+struct ExpectedKey {
+    /// Such as "ssh-rsa"; empty when the setting gives the fingerprint alone.
+    QString type;
+    QString fingerprint;
+
+    explicit ExpectedKey(const QString& setting)
+    {
+        const QStringList words = trim(setting).split(' ', Qt::SkipEmptyParts);
+        fingerprint = words.value(words.size() - 1);
+        if (words.size() > 1)
+            type = words.first();
+    }
+
+    /// The host key algorithms to ask for: those of the type, or RSA's when no type is named.
+    QByteArray algorithms() const
+    {
+        if (type.isEmpty() || type == "ssh-rsa")
+            return "rsa-sha2-512,rsa-sha2-256,ssh-rsa";
+        static const QStringList others{
+            "ssh-ed25519", "ecdsa-sha2-nistp256", "ecdsa-sha2-nistp384", "ecdsa-sha2-nistp521"};
+        if (!others.contains(type))
+            throw network_error(fmt("'%1' is not a type of host key", type));
+        return type.toLatin1();
+    }
+};
+
+QByteArray hash_of(ssh_key key, ssh_publickey_hash_type kind)
+{
+    unsigned char* hash = nullptr;
+    size_t size = 0;
+    if (ssh_get_publickey_hash(key, kind, &hash, &size) != 0)
+        return {};
+    QByteArray bytes = QByteArrayView(hash, static_cast<qsizetype>(size)).toByteArray();
+    ssh_clean_pubkey_hash(&hash);
+    return bytes;
+}
+
+/// Whether the key is the one expected. The fingerprint may be the MD5 hash in pairs of hexadecimal digits,
+/// or the SHA-256 hash in base 64 as OpenSSH prints it, with "SHA256:" in front, or without as WinSCP does.
+bool is_expected(ssh_key key, const ExpectedKey& expected)
+{
+    if (!expected.type.isEmpty()
+        && expected.type != QLatin1StringView(ssh_key_type_to_char(ssh_key_type(key))))
+        return false;
+    QString given = expected.fingerprint;
+    static const QRegularExpression md5_pairs(
+        R"(\A(MD5:)?[[:xdigit:]]{2}(:[[:xdigit:]]{2}){15}\z)", QRegularExpression::CaseInsensitiveOption);
+    if (md5_pairs.match(given).hasMatch()) {
+        const QByteArray md5 = hash_of(key, SSH_PUBLICKEY_HASH_MD5).toHex(':');
+        return !md5.isEmpty() && same_ignoring_case(given.right(47), QString::fromLatin1(md5));
+    }
+    if (given.startsWith("SHA256:", Qt::CaseInsensitive))
+        given = given.mid(7);
+    while (given.endsWith('='))
+        given.chop(1);
+    const QByteArray sha256 =
+        hash_of(key, SSH_PUBLICKEY_HASH_SHA256).toBase64(QByteArray::OmitTrailingEquals);
+    return !sha256.isEmpty() && given == QLatin1StringView(sha256);
+}
+
+/// As OpenSSH shows it.
+QString shown_key(ssh_key key)
+{
+    const QByteArray sha256 =
+        hash_of(key, SSH_PUBLICKEY_HASH_SHA256).toBase64(QByteArray::OmitTrailingEquals);
+    return fmt("%1 SHA256:%2", QLatin1StringView(ssh_key_type_to_char(ssh_key_type(key))),
+        QString::fromLatin1(sha256));
+}
+
+void check_host_key(ssh_session ssh, const ExpectedKey& expected)
 {
     ssh_key key = nullptr;
     if (ssh_get_server_publickey(ssh, &key) != SSH_OK)
-        return {};
+        throw network_error("The server showed no host key.");
     const auto key_owner = owned(key, ssh_key_free);
-    unsigned char* hash = nullptr;
-    size_t size = 0;
-    if (ssh_get_publickey_hash(key, SSH_PUBLICKEY_HASH_MD5, &hash, &size) != 0)
-        return {};
-    const QByteArray pairs = QByteArrayView(hash, static_cast<qsizetype>(size)).toByteArray().toHex(':');
-    ssh_clean_pubkey_hash(&hash);
-    return QString::fromLatin1(pairs);
+    if (!is_expected(key, expected))
+        throw network_error(fmt("The server's host key %1 is not the one expected.", shown_key(key)));
 }
 
 int failure_code(sftp_session sftp)
@@ -99,13 +165,14 @@ QByteArray shell_line(QStringList words)
 
 SftpSession::SftpSession(const ServerAccount& account, const QString& host_key) : ssh_(ssh_new(), hang_up)
 {
-    connect(account);
-    check_host_key(host_key);
+    const ExpectedKey expected(host_key);
+    connect(account, expected.algorithms());
+    check_host_key(ssh_.get(), expected);
     if (ssh_userauth_password(ssh_.get(), nullptr, account.password.toUtf8().constData()) != SSH_AUTH_SUCCESS)
         throw network_error("Authentication failed.");
 }
 
-void SftpSession::connect(const ServerAccount& account)
+void SftpSession::connect(const ServerAccount& account, const QByteArray& host_key_algorithms)
 {
     const QUrl url("sftp://" + checked_host(account.host));
     const int port = url.port(22);
@@ -123,17 +190,10 @@ void SftpSession::connect(const ServerAccount& account)
     set(SSH_OPTIONS_USER, account.login.toUtf8().constData());
     set(SSH_OPTIONS_TIMEOUT, &timeout);
     set(SSH_OPTIONS_NODELAY, &no_delay);
-    // The fingerprint is that of the RSA key, whichever others the server has.
-    set(SSH_OPTIONS_HOSTKEYS, "rsa-sha2-512,rsa-sha2-256,ssh-rsa");
+    // Only the key of the type expected can be compared, whichever others the server has.
+    set(SSH_OPTIONS_HOSTKEYS, host_key_algorithms.constData());
     if (ssh_connect(ssh_.get()) != SSH_OK)
         throw network_error(reason());
-}
-
-void SftpSession::check_host_key(const QString& host_key) const
-{
-    const QString shown = fingerprint(ssh_.get());
-    if (shown.isEmpty() || !same_ignoring_case(shown, trim(host_key).section(' ', -1)))
-        throw network_error(fmt("The server's host key %1 is not the one expected.", shown));
 }
 
 int SftpSession::put(QByteArrayView content, const QString& remote_name)

@@ -17,8 +17,17 @@ inline const WordTable<ZipTool> zip_tools{
     {ZipTool::library, zip_library_name},
 };
 
-/// The failure of an unpacking whose tool ran, or would not be given the archive.
-Completion cannot_decompress(const Path& archive, const Path& folder, const QString& tool);
+/// The failure of an unpacking whose tool ran, or would not be given the archive, followed by its cause: the
+/// one given, or else the one found: a member that is refused, and why, or a disk without room.
+Completion cannot_decompress(const Path& archive, const Path& folder, const QString& tool,
+    const std::optional<QString>& cause = std::nullopt);
+/// Runs the step; a failure comes back as the cause to name: a `ZipFault`'s own, or else the message.
+std::optional<QString> failure_of(const std::function<void()>& step);
+/// The failure's text followed by the cause, as a sentence of its own; a full disk is named in plain words.
+Completion with_cause(const Completion& failure, const QString& cause);
+/// For a tool that packs on its own and says only that it failed: a disk without room for the files, or
+/// nothing. `files` is a folder or a pattern in one.
+QString packing_cause(const Path& files, const Path& archive);
 /// Erases an old archive; false when it is still there.
 bool clear_archive(const Path& archive);
 

@@ -1,6 +1,7 @@
 #include "transfer/email.h"
 
 #include "core/file_utilities.h"
+#include "core/key_store.h"
 #include "core/logging.h"
 #include "platform/system/components.h"
 #include "transfer/mail_composing.h"
@@ -10,6 +11,8 @@ namespace {
 
 Completion send_by(EmailWay way, const Email& email)
 {
+    if (const QString unreadable = unreadable_mail_password(); !unreadable.isEmpty())
+        return fail("%1", unreadable);
     if (way == EmailWay::mapi)
         return send_email_mapi(email);
     if (way == EmailWay::outlook_redemption)
@@ -56,6 +59,8 @@ Completion send_email_via_client_sw(const QString& way, const Email& email)
 
 Completion send_email_mapi(const Email& email)
 {
+    if (const QString unreadable = unreadable_mail_password(); !unreadable.isEmpty())
+        return fail("%1", unreadable);
     if (!has_component(mail_component::mapi_session) || attachments_of(email).size() > 1)
         return mapi_dialog(email);
 
@@ -65,6 +70,11 @@ Completion send_email_mapi(const Email& email)
     if (const Attempt sent = tolerate([&] { session.send(mapi_message(email)); }); !sent)
         return fail("Unable to send MAPI message-%1", sent.message());
     return succeed("Successful login.");
+}
+
+QString unreadable_mail_password()
+{
+    return is_blank(getkey("email_server")) ? QString() : unreadable_password("email_server_password");
 }
 
 Completion send_email_smtp(

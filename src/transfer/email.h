@@ -30,6 +30,10 @@ extern const WordTable<EmailWay> email_ways;
 Completion send_email_via_client_sw(const QString& way, const Email& email);
 
 Completion send_email_mapi(const Email& email);
+
+/// When mail goes through a server whose stored password cannot be read here, the text that says so; empty
+/// otherwise. Every way refuses to send then, rather than try without the password.
+QString unreadable_mail_password();
 Completion send_email_outlook_redemption(const Email& email);
 /// The host may carry a port. Login and password count only when both are given.
 Completion send_email_smtp(

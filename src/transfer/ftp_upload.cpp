@@ -55,6 +55,8 @@ bool is_confirmed_upload(const ServerAccount& account, const Path& file, const Q
 Completion nftp_to_tarnwick_url(
     const QString& host, const Path& folder, const QString& file_name, const QString& remote_name)
 {
+    if (const QString unreadable = unreadable_password("tarnwick_ftp_password"); !unreadable.isEmpty())
+        return fail("%1", unreadable);
     const ServerAccount account{host, getkey("tarnwick_ftp_login"), getkey("tarnwick_ftp_password")};
     if (!ftp_put(account, Path(trim(folder.text())) / trim(file_name), remote_name))
         return fail("Unable to FTP %1 to Tarnwick Corp Server %2", file_name, host);

@@ -25,6 +25,8 @@ Completion send_email_outlook_redemption(const Email& email)
 {
     if (!has_component(mail_component::safe_mail_item))
         return fail("Can't create object 'Redemption.SafeMailItem'.");
+    if (const QString unreadable = unreadable_mail_password(); !unreadable.isEmpty())
+        return fail("%1", unreadable);
 
     MailMessage message;
     std::optional<MailSession> session;

@@ -41,8 +41,11 @@ void copy_tree(const Path& source, const Path& target)
 /// "notices.dbf". So it unpacks aside, and only a complete result is copied into place.
 bool unpack(const Path& archive, const Path& folder, bool flat, const QString& password)
 {
-    zip_members(archive);
+    const std::vector<ZipMember> members = zip_members(archive);
     const PrivateFolder aside;
+    // That folder may lie on a small disk of its own, where 7-Zip would only say that it failed.
+    if (file_system().free_space(aside.path()) < declared_size(members))
+        throw ZipFault(archive, "There is no room left on the disk for what it holds.");
     const QString line =
         command(flat ? "e" : "x", password, archive, "-o" + quote_argument(aside.path().text()));
     if (!run_for_exit_status(line, time_limit).succeeded())
@@ -92,9 +95,10 @@ Completion seven_zip_unzip_file(const Path& archive, const Path& folder, bool fl
     if (!archive.exists())
         return fail("ZIP file '%1' doesn't exist.", archive);
     bool unpacked = false;
-    tolerate([&] { unpacked = unpack(archive, folder, flat, password); });
+    const std::optional<QString> failure =
+        failure_of([&] { unpacked = unpack(archive, folder, flat, password); });
     if (!unpacked)
-        return cannot_decompress(archive, folder, "7 Zip");
+        return cannot_decompress(archive, folder, "7 Zip", failure);
     return succeed("%1 decompressed to '%2' via 7 Zip.", archive, folder);
 }
 
@@ -112,10 +116,11 @@ Completion seven_zip_zip_folder(const Path& folder, const Path& archive, const Q
             [&] { packed = (is_local ? pack_from_inside : pack_from_outside)(folder, archive, password); });
     if (packed && archive.exists())
         return succeed("%1 compressed to '%2' via 7 Zip.", folder, archive);
-    return fail("Can't compress '%1' to '%2' via 7 Zip %3.", folder, archive,
-        packed         ? "C"
-            : is_local ? "A"
-                       : "B");
+    return with_cause(fail("Can't compress '%1' to '%2' via 7 Zip %3.", folder, archive,
+                          packed         ? "C"
+                              : is_local ? "A"
+                                         : "B"),
+        packing_cause(folder, archive));
 }
 
 Completion is_seven_zip_installed()

@@ -69,6 +69,8 @@ Completion run_console(const SftpServer& server, const Errand& errand)
 
 Completion sftp_to_tarnwick_url(const Path& folder, const QString& file_name, const QString& remote_name)
 {
+    if (const QString unreadable = unreadable_password("tarnwick_sftp_password"); !unreadable.isEmpty())
+        return fail("%1", unreadable);
     // The file may have its remote name already, and is then no copy to be erased.
     const Path file = folder / remote_name;
     std::optional<WorkFile> copy;

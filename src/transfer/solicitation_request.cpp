@@ -59,6 +59,8 @@ Completion send_request(const Table& requests, const QString& reference, const Q
 Completion caj_to_upload(
     const Table& requests, const RequestObserver& observer, const std::optional<QString>& password)
 {
+    if (const QString unreadable = unreadable_password("lgpass_x01"); !password && !unreadable.isEmpty())
+        return fail("%1", unreadable);
     const QString reference = "R01-" + client_name("idncdj");
     if (observer)
         observer(reference, fmt("Solicitation upload request %1 being processed.", reference));

@@ -61,7 +61,9 @@ Completion wzip_function(
             fmt(R"("wzzip.exe" %1%2 %3)", recurse ? "-p -r " : "", argument(archive), argument(files));
         return run_for_exit_status(line, limit, get_winzip_exe_folder(winzip_folder)).succeeded();
     });
-    return made ? started("wzip_function") : fail("Winzip can't create '%1' from '%2'.", archive, files);
+    return made ? started("wzip_function")
+                : with_cause(fail("Winzip can't create '%1' from '%2'.", archive, files),
+                    packing_cause(files, archive));
 }
 
 Completion wunzip_file(
@@ -97,7 +99,8 @@ Completion skeleton_to_zip(
         write_file(file, pkzip_batch_text(archive, files).toUtf8());
         return run_batch_file(file).succeeded();
     });
-    return made ? started("skeleton_to_zip") : fail("Unable to compress to %1", archive);
+    return made ? started("skeleton_to_zip")
+                : with_cause(fail("Unable to compress to %1", archive), packing_cause(files, archive));
 }
 
 Completion pkunzip_file(const Path& archive, const Path& folder, const QString& run_failure_prefix)

@@ -17,11 +17,67 @@ std::vector<ZipSource> readable_sources(const Path& folder, bool flat)
     return sources;
 }
 
+const QString no_room = "There is no room left on the disk for what it holds.";
+const QString no_room_to_pack = "There is no room left on the disk for the archive.";
+
+/// For a tool that says only that it failed.
+QString found_cause(const Path& archive, const Path& folder)
+{
+    QString cause;
+    tolerate([&] {
+        cause = zip_fault(archive);
+        if (cause.isEmpty() && folder.is_folder()
+            && file_system().free_space(folder) < declared_size(zip_members(archive)))
+            cause = no_room;
+    });
+    return cause;
+}
+
 } // namespace
 
-Completion cannot_decompress(const Path& archive, const Path& folder, const QString& tool)
+Completion cannot_decompress(
+    const Path& archive, const Path& folder, const QString& tool, const std::optional<QString>& cause)
 {
-    return fail("Can't decompress '%1' to '%2' via %3.", archive, folder, tool);
+    const QString text = fmt("Can't decompress '%1' to '%2' via %3.", archive, folder, tool);
+    const QString named = !cause    ? found_cause(archive, folder)
+        : reports_full_disk(*cause) ? no_room
+                                    : *cause;
+    return {1, named.isEmpty() ? text : text + ' ' + named};
+}
+
+Completion with_cause(const Completion& failure, const QString& cause)
+{
+    const QString said = reports_full_disk(cause) ? no_room_to_pack : cause;
+    const QString text = failure.text().endsWith('.') ? failure.text() : failure.text() + '.';
+    return {failure.code(), said.isEmpty() ? failure.text() : text + ' ' + said};
+}
+
+QString packing_cause(const Path& files, const Path& archive)
+{
+    bool is_full = false;
+    tolerate([&] {
+        qint64 size = 0;
+        for (const ZipSource& source : zip_sources(files.is_folder() ? files : files.folder()))
+            size += source.file.is_file() ? file_system().open(source.file, OpenMode::read)->size() : 0;
+        is_full = file_system().free_space(archive.folder()) < size;
+    });
+    return is_full ? no_room_to_pack : QString();
+}
+
+std::optional<QString> failure_of(const std::function<void()>& step)
+{
+    std::optional<QString> cause;
+    const Attempt attempt = tolerate([&] {
+        try {
+            step();
+        } catch (const ZipFault& fault) {
+            cause = fault.cause();
+            throw;
+        }
+    });
+    if (attempt)
+        return std::nullopt;
+    return cause ? *cause : attempt.message();
 }
 
 bool clear_archive(const Path& archive)
@@ -35,12 +91,12 @@ Completion zip_library_unzip_file(const Path& archive, const Path& folder, bool 
 {
     if (!archive.exists())
         return fail("ZIP file '%1' doesn't exist.", archive);
-    const Attempt unpacked = tolerate([&] {
+    const std::optional<QString> failure = failure_of([&] {
         test_zip(archive, password);
         unpack_zip(archive, folder, flat ? StoredFolders::drop : StoredFolders::keep, password);
     });
-    if (!unpacked)
-        return cannot_decompress(archive, folder, zip_library_name);
+    if (failure)
+        return cannot_decompress(archive, folder, zip_library_name, *failure);
     return succeed("%1 decompressed via %2.", archive, zip_library_name);
 }
 
@@ -50,13 +106,14 @@ Completion zip_library_zip_folder(const Path& folder, const Path& archive, bool 
         return fail("ZIP from folder '%1' doesn't exist.", folder);
     if (!clear_archive(archive))
         return fail("ZIP to file '%1' already exists.", archive);
-    if (!tolerate([&] { const Replacement trial(archive); }))
-        return fail("Can't create ZIP to file '%1'.", archive);
+    if (const Attempt trial = tolerate([&] { const Replacement trial(archive); }); !trial)
+        return with_cause(fail("Can't create ZIP to file '%1'.", archive), trial.message());
     std::vector<ZipSource> sources;
-    if (!tolerate([&] { sources = readable_sources(folder, flat); }))
-        return fail("Can't ZIP folder '%1'.", folder);
-    if (!tolerate([&] { pack_zip(archive, sources, password); }))
-        return fail("Can't compress '%1' to '%2' via %3.", folder, archive, zip_library_name);
+    if (const Attempt listed = tolerate([&] { sources = readable_sources(folder, flat); }); !listed)
+        return with_cause(fail("Can't ZIP folder '%1'.", folder), listed.message());
+    if (const Attempt packed = tolerate([&] { pack_zip(archive, sources, password); }); !packed)
+        return with_cause(
+            fail("Can't compress '%1' to '%2' via %3.", folder, archive, zip_library_name), packed.message());
     return succeed("%1 compressed via %2.", archive, zip_library_name);
 }
 

@@ -54,13 +54,13 @@ Completion export_items(const Table& items, ItemChoice choice, ExportFormat form
     const Path target = pub.pub_desktop / name;
     // With the reason, but for a name that is not a bare one. A full disk's file is only a draft of the
     // export.
+    const auto no_room = [&] {
+        return Completion(1, fmt("Unable to export %1. %2", name, full_disk_text("the file was not written")), true);
+    };
     const auto unable = [&](const Attempt& attempt = {}) {
         if (attempt)
             return fail("Unable to export %1.", name);
-        if (is_disk_full(*attempt.error))
-            return Completion(
-                1, fmt("Unable to export %1. %2", name, full_disk_text("the file was not written")), true);
-        return fail("Unable to export %1. %2", name, attempt.message());
+        return is_disk_full(*attempt.error) ? no_room() : fail("Unable to export %1. %2", name, attempt.message());
     };
     if (!is_bare_name(name))
         return unable();
@@ -70,17 +70,18 @@ Completion export_items(const Table& items, ItemChoice choice, ExportFormat form
     if (rows.is_empty())
         return nothing_chosen();
 
+    // The text names the file written, which need not bear the name typed.
     if ((format == ExportFormat::xl5 || format == ExportFormat::xls) && is_sw_installed("Excel")) {
-        const Completion written =
-            or_failure([&] { return copy_view_to_excel(rows, pub.pub_desktop / target.stem()); });
+        const Path workbook = pub.pub_desktop / target.stem();
+        const Completion written = or_failure([&] { return copy_view_to_excel(rows, workbook); });
         if (!written)
-            return {1, written.text()};
-    } else {
-        const Path file = target.extension().isEmpty() ? target.with_extension(extension_of(format)) : target;
-        if (const Attempt written = tolerate([&] { export_table(rows, file, format); }); !written)
-            return unable(written);
+            return written.is_disk_full() ? no_room() : Completion(1, written.text());
+        return succeed("Solicitations on your desktop as %1", workbook_names(rows, workbook));
     }
-    return succeed("Solicitations on your desktop as %1", name);
+    const Path file = target.extension().isEmpty() ? target.with_extension(extension_of(format)) : target;
+    if (const Attempt written = tolerate([&] { export_table(rows, file, format); }); !written)
+        return unable(written);
+    return succeed("Solicitations on your desktop as %1", file.name());
 }
 
 QString feedback_file_name(const Table& items)

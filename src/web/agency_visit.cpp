@@ -90,6 +90,11 @@ void AgencyVisit::open_rfq(const QString& home_address)
 Completion AgencyVisit::open_drawings(QDate issued)
 {
     const QString host = agency_to_web_host(agency_);
+    const QString unreadable = unreadable_password("dscrpw_x01");
+    if (agency_.startsWith("DSCR") && !is_blank(getkey("dscrdg_x01")) && !unreadable.isEmpty()) {
+        open_local_page("blank.htm");
+        return fail("%1", unreadable);
+    }
     if (agency_.startsWith("DSCR") && !is_blank(getkey("dscrdg_x01")) && !is_blank(getkey("dscrpw_x01"))) {
         open_tdmd();
     } else if (host == "DIBBS2" && issued >= first_day_of_document_folders) {
@@ -122,6 +127,10 @@ Completion AgencyVisit::open_pdmi()
         open_local_page("blank.htm");
         return fail(
             "Please use the 'Tarnwick:Company Setup' Form to define the BSM PDMI username and password.");
+    }
+    if (const QString unreadable = unreadable_password("pdmi_password"); !unreadable.isEmpty()) {
+        open_local_page("blank.htm");
+        return fail("%1", unreadable);
     }
     const QString folder = pdmi_folder_url(sol_no_);
     if (is_logged_in_to_pdmi_) {

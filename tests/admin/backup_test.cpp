@@ -233,24 +233,47 @@ TEST_F(Backups, KeepTheNewestGenerationsAndNeverReuseAName)
     EXPECT_THAT(backup_folder(), ElementsAre(second.name(), third.name(), fourth.name()));
 }
 
-TEST_F(Backups, CostNoOlderArchiveWhenTheCompressorFails)
+TEST_F(Backups, CostNoOlderArchiveWhenTheCompressorFailsAndSayWhy)
 {
     const Path good = back_up();
-    const std::pair<const char*, const char*> faults[] = {
-        {"exit 1", "notices.cdx"},
-        {"exit 0", "notices.cdx"},
-        {R"(case "$3" in *qtb_tab.fpt) exit 0;; esac; exec "$PKZIP" "$@")", "qtb_tab.fpt"},
-        {R"("$PKZIP" "$@"; case "$3" in *trninfo.dbf) kill -9 $$;; esac)", "trninfo.dbf"},
-        {R"("$PKZIP" "$@"; case "$3" in *twx3bkup.dbf) truncate -s -9 "$2";; esac)", "notices.cdx"},
-        {R"(ulimit -f 0; exec "$PKZIP" "$@")", "notices.cdx"},
+    const QString lost = "The archive does not hold all of it afterwards.";
+    const std::tuple<const char*, const char*, QString> faults[] = {
+        {"exit 1", "notices.cdx", "The compressor ended with status 1."},
+        {"exit 0", "notices.cdx", lost},
+        {R"(case "$3" in *qtb_tab.fpt) exit 0;; esac; exec "$PKZIP" "$@")", "qtb_tab.fpt", lost},
+        {R"("$PKZIP" "$@"; case "$3" in *trninfo.dbf) kill -9 $$;; esac)", "trninfo.dbf",
+            "The compressor ended with status 137."},
+        {R"("$PKZIP" "$@"; case "$3" in *twx3bkup.dbf) truncate -s -9 "$2";; esac)", "notices.cdx", lost},
+        {R"(ulimit -f 0; exec "$PKZIP" "$@")", "notices.cdx", "The compressor ended with status 153."},
     };
-    for (const auto& [script, item] : faults) {
+    for (const auto& [script, item, cause] : faults) {
         replace_compressor(script);
-        EXPECT_THAT(try_backup(1).text(),
-            contains(fmt("Unable to compress %1 to %2", folder / item, pub.pub_twx_bku_folder)))
+        const QString text = try_backup(1).text();
+        EXPECT_THAT(text, contains(fmt("Unable to compress %1 to %2", folder / item, pub.pub_twx_bku_folder)))
             << script;
+        EXPECT_TRUE(text.endsWith(".twb. " + cause)) << text.toStdString();
         EXPECT_THAT(backup_folder(), ElementsAre(good.name()));
     }
+
+    // A compressor that meets a full disk says no more than that it failed.
+    replace_compressor("exit 1");
+    {
+        FaultyFileSystem disk;
+        disk.report_free_space(1'000);
+        EXPECT_THAT(try_backup(1).text(),
+            contains(fmt(".twb. There is no room left on the disk of '%1'.", pub.pub_twx_bku_folder)));
+    }
+    // And the list that it writes itself, likewise.
+    replace_compressor(R"(exec "$PKZIP" "$@")");
+    {
+        FaultyFileSystem disk;
+        disk.refuse_writes(backup_list_name);
+        const QString text = try_backup(1).text();
+        EXPECT_THAT(text, contains(fmt("%1 to %2", folder / backup_list_name, pub.pub_twx_bku_folder)));
+        EXPECT_TRUE(text.endsWith(".twb. There is no room left on the disk for it.")) << text.toStdString();
+    }
+    EXPECT_THAT(backup_folder(), ElementsAre(good.name()));
+
     erase_file(folder / "pkzip.exe");
     EXPECT_THAT(try_backup(1).completion(), completes(1, fmt("%1 not found.", folder / "pkzip.exe")));
 }

@@ -276,10 +276,8 @@ INSTANTIATE_TEST_SUITE_P(Stores, FullDisk,
         Store{"SettingsSaved",
             "The disk is full, so the last change was not saved. Make room on it, and try again.",
             &FullDisk::save_settings},
-        Store{"Backup",
-            "TARNWICK3 unable to proceed\n"
-            "The disk is full, so no backup was written. Make room on it, and try again.",
-            &FullDisk::back_up},
+        // The box names the list of the archive, which is the first file that the program writes itself.
+        Store{"Backup", "There is no room left on the disk for it.", &FullDisk::back_up},
         Store{"Export",
             "Unable to export 105-417. The disk is full, so the file was not written. Make room on it, and try "
             "again.",

@@ -42,6 +42,7 @@ protected:
     RandomUse()
     {
         sandbox.store_settings();
+        sandbox.trust_certificate();
         if (GetParam().is_full) {
             import_sample_notice(8);
             write_award_table(folder / "C66.DBF", {award(1, 1), award(1, 2), award(2, 1)});

@@ -7,6 +7,8 @@
 #include "contracts/payment_terms.h"
 #include "contracts/roll_ups.h"
 #include "contracts/rule_sets.h"
+#include "platform/base/files.h"
+#include "platform/system/machine.h"
 #include "support/faulty_file_system.h"
 #include "support/program/sandbox.h"
 #include "support/test_printers.h"
@@ -179,7 +181,21 @@ TEST_F(Contracts, TheEdiFileWorksOutEachInvoicesTermsOnEveryLine)
             "2  0.00 125.00 0.00 2026-03-01 2026-03-01 0"));
 }
 
-TEST_F(Contracts, ASentBatchStaysSentWhenAnInvoiceIsRefused)
+TEST_F(Contracts, ABatchIsNotSentWithAPasswordThatCannotBeReadHere)
+{
+    Sandbox sandbox({"ftp", "smtp"});
+    sandbox.store_settings();
+    ASSERT_TRUE(import_awards({award(1, 1)}));
+    ASSERT_TRUE(add_to_edi_batch({1, 10}));
+    erase_file(user_configuration_folder() / "secret.key");
+    EXPECT_THAT(process_batch(1, Channel::email), completes(1, unreadable_password("email_server_password")));
+    EXPECT_THAT(process_batch(1, Channel::ftp), completes(1, unreadable_password("tarnwick_ftp_password")));
+    EXPECT_THAT(stored(k03, "status"), ElementsAre("incomplete"));
+    EXPECT_TRUE(sandbox.requests("smtp").isEmpty());
+    EXPECT_TRUE(sandbox.requests("ftp").isEmpty());
+}
+
+TEST_F(Contracts, OnceSentTheInvoicesAndThenTheBatchAreMarkedAllOrNothing)
 {
     Sandbox sandbox({"ftp"});
     sandbox.store_settings();
@@ -187,21 +203,38 @@ TEST_F(Contracts, ASentBatchStaysSentWhenAnInvoiceIsRefused)
     ASSERT_TRUE(import_awards({award(1, 1)}));
     ASSERT_TRUE(add_to_edi_batch({1, 10}));
     EXPECT_THAT(process_batch(1, Channel::email), completes(1, "Unable to upload to Zestor."));
+    const auto statuses = [] { return stored(k03, "status") + stored(k04, "status"); };
+    const QStringList unsent{"incomplete", "complete"};
 
-    disk.refuse_writes("k04_tab");
-    EXPECT_EQ(process_batch(1, Channel::ftp).code(), 1);
-    disk.mend();
-    EXPECT_THAT(stored(k03, "status"), ElementsAre("FTPed"));
-    EXPECT_THAT(stored(k04, "status"), ElementsAre("complete"));
+    // A write that fails at any step after the upload leaves both as they were, so the batch goes again
+    // unasked. Once all goes well, the invoices were stored first.
+    for (int call = 1;; ++call) {
+        disk.mend();
+        const Completion processed =
+            process_batch(1, Channel::ftp, [&](const QString&) { disk.fail_once(call); });
+        if (!disk.has_failed()) {
+            EXPECT_TRUE(processed) << processed.text().toStdString();
+            EXPECT_EQ(disk.written_files().filter(QRegularExpression("^k0[34]_tab\\.dbf$")),
+                (QStringList{"k04_tab.dbf", "k03_tab.dbf"}));
+            break;
+        }
+        EXPECT_EQ(processed.code(), 1) << call;
+        ASSERT_EQ(statuses(), unsent) << call;
+    }
+    EXPECT_EQ(statuses(), (QStringList{"FTPed", "sent"}));
+    for (const char* refused : {"k04_tab", "k03_tab"}) {
+        disk.refuse_writes(refused);
+        EXPECT_THAT(
+            process_batch(1, Channel::none), completes(0, "EDI batch process completed successfully."));
+        disk.mend();
+    }
 
     dialogs.expect("EDI batch 1 has already been FTPed. Contine with FTP request?", Answer::no);
     EXPECT_THAT(process_batch(1, Channel::ftp), completes(1, "FTP EDI batch 1 request cancelled."));
     dialogs.expect("FTP EDI batch 1 confirmation", Answer::yes);
     EXPECT_TRUE(process_batch(1, Channel::ftp));
     EXPECT_TRUE(process_batch(1, Channel::none));
-    EXPECT_THAT(stored(k03, "status"), ElementsAre("FTPed"));
-    EXPECT_THAT(stored(k04, "status"), ElementsAre("sent"));
-    EXPECT_EQ(sandbox.received("ftp").size(), 2);
+    EXPECT_EQ(statuses(), (QStringList{"FTPed", "sent"}));
     stop();
 }
 

@@ -96,6 +96,7 @@ TEST_F(ContractScreens, AnAwardGoesFromDownloadToTheMaker)
 {
     Sandbox sandbox({"web", "ftp", "smtp"});
     sandbox.store_settings();
+    sandbox.trust_certificate();
     putkey("send_eMail_enabled", "no");
     putkey("coname_x01", "Netherby Supply Group LLC");
     putkey("addr1_x01", "18 Foundry Lane");

@@ -1,7 +1,10 @@
 #include "core/table_access.h"
 #include "platform/base/files.h"
 #include "platform/system/machine.h"
+#include "support/faulty_file_system.h"
 #include "support/program/program_folder.h"
+
+#include <QtEndian>
 
 namespace tw::test {
 namespace {
@@ -92,6 +95,31 @@ TEST_F(KeyStore, KeepsPasswordsOutOfTheFiles)
     EXPECT_EQ(getkey("lgpass_x01"), "");
 }
 
+TEST_F(KeyStore, NamesEachPasswordThatThisUsersKeyCannotOpen)
+{
+    for (const QString& name : password_keys())
+        putkey(name, "s3cret");
+    putkey("email_server_login", "ann");
+    erase_folder(user_configuration_folder());
+
+    QStringList accounts;
+    for (const QString& name : password_keys()) {
+        EXPECT_EQ(getkey(name), "") << name.toStdString();
+        const QString text = unreadable_password(name);
+        EXPECT_THAT(text.toStdString(),
+            testing::MatchesRegex("The stored .* password cannot be read here\\. .* again .*\\."));
+        accounts << text.section(" password", 0, 0);
+    }
+    accounts.removeDuplicates();
+    EXPECT_EQ(accounts.size(), password_keys().size());
+
+    // A value stored in the clear, as by an older release, or anew on this machine is read.
+    row_of("pdmi_password").set("info_value", "from of old");
+    putkey("lgpass_x01", "new");
+    for (const char* readable : {"pdmi_password", "lgpass_x01", "email_server_login", "no such"})
+        EXPECT_EQ(unreadable_password(readable), "") << readable;
+}
+
 TEST_F(KeyStore, RunsWithoutTheMemoColumnUntilItCanBeAdded)
 {
     const Path file = folder / key_store_name;
@@ -108,6 +136,204 @@ TEST_F(KeyStore, RunsWithoutTheMemoColumnUntilItCanBeAdded)
     EXPECT_EQ(getkey("table sub_directory"), "database");
     putkey("layout", long_one);
     EXPECT_EQ(getkey("layout"), long_one);
+}
+
+/// A key store as an older release or another writer leaves it, made byte by byte: each of the forms that the
+/// table files may have, with or without the memo column for long values, and that column without nulls.
+struct OlderStore {
+    const char* form;
+    char version;
+    bool has_binary_types;
+    /// 0 for none; else the memo pointer's width, 10 or 4.
+    int memo_width = 0;
+};
+
+const OlderStore older_stores[] = {
+    {"plain", 0x03, false},
+    {"older with memos, half changed", static_cast<char>(0xF5), false, 10},
+    {"current without nulls", 0x30, true, 4},
+    {"current with a counter", 0x31, true},
+};
+
+class OlderKeyStore : public KeyStore {
+protected:
+    struct Setting {
+        QString name;
+        /// As stored, so that a protected password stays protected.
+        QString value;
+    };
+
+    OlderKeyStore()
+    {
+        for (const Row row : pub.pub_inf_tab.rows())
+            settings.push_back({row.text("info_type"), row.text("info_value")});
+        settings.push_back({"layout", long_one});
+        stop();
+    }
+
+    static QByteArray padded(const QString& text, int width)
+    {
+        return text.toLatin1().leftJustified(width, ' ', true);
+    }
+
+    /// Writes trninfo.dbf, and trninfo.fpt when it has memos.
+    void write_store(const OlderStore& store) const
+    {
+        struct Descriptor {
+            const char* name;
+            char letter;
+            int width;
+        };
+        std::vector<Descriptor> columns{{"DATE_ADDED", 'D', 8},
+            {"DATE_UPDED", store.has_binary_types ? 'T' : 'D', 8},
+            {"UPD_COUNT", store.has_binary_types ? 'I' : 'N', store.has_binary_types ? 4 : 11},
+            {"INFO_TYPE", 'C', 40}, {"INFO_VALUE", 'C', 250}};
+        if (store.memo_width)
+            columns.push_back({"SSMEMO_Q01", 'M', store.memo_width});
+        const bool is_current = store.version == 0x30 || store.version == 0x31;
+
+        QByteArray memos(512, '\0');
+        int next_block = 8;
+        QByteArray records;
+        for (const Setting& setting : settings) {
+            const bool is_long = setting.value.size() > 250;
+            if (is_long && !store.memo_width)
+                continue;
+            QByteArray record = " 20250102";
+            if (store.has_binary_types) {
+                record += QByteArray(8, '\0');
+                qToLittleEndian<qint32>(QDate(2025, 1, 3).toJulianDay(), record.data() + 9);
+                qToLittleEndian<qint32>(1, (record += QByteArray(4, '\0')).data() + 17);
+            } else {
+                record += "20250103" + QByteArray("1").rightJustified(11);
+            }
+            record += padded(setting.name, 40) + padded(is_long ? QString() : setting.value, 250);
+            if (store.memo_width == 4)
+                qToLittleEndian<quint32>(
+                    is_long ? next_block : 0, (record += QByteArray(4, '\0')).data() + 311);
+            else if (store.memo_width)
+                record += is_long ? QByteArray::number(next_block).rightJustified(10) : QByteArray(10, ' ');
+            if (is_long) {
+                QByteArray block(8, '\0');
+                qToBigEndian<quint32>(1, block.data());
+                qToBigEndian<quint32>(setting.value.size(), block.data() + 4);
+                block += setting.value.toLatin1();
+                block = block.leftJustified((block.size() + 63) / 64 * 64, '\0');
+                memos += block;
+                next_block += static_cast<int>(block.size() / 64);
+            }
+            records += record;
+        }
+        qToBigEndian<quint32>(next_block, memos.data());
+        qToBigEndian<quint16>(64, memos.data() + 6);
+
+        QByteArray head(32, '\0');
+        head[0] = store.version;
+        head[1] = 125;
+        head[2] = 1;
+        head[3] = 3;
+        head[28] = is_current && store.memo_width ? 0x02 : 0x00;
+        head[29] = 0x03;
+        int offset = 1;
+        for (const Descriptor& column : columns) {
+            QByteArray descriptor = QByteArray(column.name).leftJustified(32, '\0');
+            descriptor[11] = column.letter;
+            qToLittleEndian<qint32>(offset, descriptor.data() + 12);
+            descriptor[16] = static_cast<char>(column.width);
+            // Other writers leave junk here in the older forms.
+            descriptor[18] = is_current ? '\0' : '\x02';
+            head += descriptor;
+            offset += column.width;
+        }
+        head += '\r';
+        if (is_current)
+            head += QByteArray(263, '\0');
+        qToLittleEndian<quint16>(static_cast<int>(head.size()), head.data() + 8);
+        qToLittleEndian<quint16>(offset, head.data() + 10);
+        qToLittleEndian<qint32>(static_cast<int>(records.size()) / offset, head.data() + 4);
+        write_file(folder / key_store_name, head + records + '\x1A');
+        erase_file(folder / "trninfo.fpt");
+        if (store.memo_width)
+            write_file(folder / "trninfo.fpt", memos);
+    }
+
+    /// What the program reads of every setting, one line each.
+    static QString what_is_read(const Table& store)
+    {
+        QString text;
+        for (const Row row : store.rows()) {
+            const QString memo = row.optional("ssmemo_q01").text();
+            text += row.text("info_type") + '=' + (memo.isEmpty() ? row.text("info_value") : memo) + '\n';
+        }
+        return text;
+    }
+
+    const QString long_one = QString(260, 'y');
+    std::vector<Setting> settings;
+};
+
+TEST_F(OlderKeyStore, StartUpGivesEveryOlderFormTheColumnForLongValues)
+{
+    const QString three_hundred = QString(299, 'z') + 'e';
+    for (const OlderStore& store : older_stores) {
+        SCOPED_TRACE(store.form);
+        write_store(store);
+        ASSERT_TRUE(restart());
+        EXPECT_EQ(getkey("table sub_directory"), "database");
+        EXPECT_EQ(getkey("layout"), store.memo_width ? long_one : "");
+        putkey("long setting", three_hundred);
+        putkey("layout", "short again");
+        ASSERT_TRUE(restart());
+        EXPECT_EQ(getkey("long setting"), three_hundred);
+        EXPECT_EQ(getkey("layout"), "short again");
+        stop();
+
+        // Every row but the long one has a null there, and the column says that it takes nulls.
+        const QStringList lines = python(R"(
+import dbfread, sys
+table = dbfread.DBF(sys.argv[1], load=True)
+memo = next(field for field in table.fields if field.name == 'SSMEMO_Q01')
+print(table.header.dbversion, memo.type, memo.reserved1 & 2)
+for row in table.records:
+    value = row['SSMEMO_Q01'] or ''
+    print(f"{row['INFO_TYPE']}|{len(value)}|{value[-1:]}|{row['_NullFlags'][0] & 1}")
+)",
+            {(folder / key_store_name).text()})
+                                      .split('\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.front(), "48 M 2");
+        EXPECT_THAT(lines, testing::Contains("long setting|300|e|0"));
+        EXPECT_THAT(lines, testing::Contains("layout|0||1"));
+        EXPECT_THAT(lines, testing::Contains("table sub_directory|0||1"));
+        EXPECT_EQ(lines.filter("|0|").size(), lines.size() - 2) << lines.join('\n').toStdString();
+    }
+}
+
+TEST_F(OlderKeyStore, AChangeOfFormThatIsCutShortLeavesTheOldStoreWhole)
+{
+    const Path file = folder / key_store_name;
+    for (const OlderStore& store : {older_stores[0], older_stores[1]}) {
+        SCOPED_TRACE(store.form);
+        write_store(store);
+        const QString before = what_is_read(Table::open(file));
+        bool has_failed = true;
+        for (int call = 1; has_failed; ++call) {
+            SCOPED_TRACE(call);
+            write_store(store);
+            {
+                FaultyFileSystem disk;
+                disk.fail_from(call);
+                std::ignore = error_of([&] { open_key_store(file); });
+                pub = {};
+                has_failed = disk.has_failed();
+                disk.cut_power();
+            }
+            const Table after = Table::open(file);
+            ASSERT_EQ(what_is_read(after), before);
+            const Column* column = find_column(after.layout(), "ssmemo_q01");
+            EXPECT_TRUE(has_failed || (column && column->nullable));
+        }
+    }
 }
 
 } // namespace

@@ -30,11 +30,14 @@ TEST_F(Spreadsheets, TheComponentsVersionDecidesTheExtension)
     EXPECT_THAT(spreadsheet_rows("Quotes-1.5.xlsx"), ElementsAre("PART|QTY", "00123|0", "B-2|4"));
     EXPECT_TRUE(copy_view_to_excel(parts, "report.XLS", {.blank_for_zero = true}));
     EXPECT_THAT(spreadsheet_rows("report.xlsx"), ElementsAre("PART|QTY", "00123|", "B-2|4"));
+    EXPECT_EQ(workbook_names(parts, "Quotes-1.5"), "Quotes-1.5.xlsx");
+    EXPECT_EQ(workbook_names(parts, "report.XLS"), "report.xlsx");
 
     register_component(spreadsheet_component, "11.0");
     parts.clear();
     EXPECT_TRUE(copy_view_to_excel(parts, "older"));
     EXPECT_THAT(spreadsheet_rows("older.xls"), ElementsAre("PART|QTY"));
+    EXPECT_EQ(workbook_names(parts, "older.xlsx"), "older.xls");
 }
 
 TEST_F(Spreadsheets, ALongTableGoesIntoNumberedFiles)
@@ -46,6 +49,7 @@ TEST_F(Spreadsheets, ALongTableGoesIntoNumberedFiles)
     EXPECT_EQ(spreadsheet_rows("long-1.xls").back(), "C|16383");
     EXPECT_THAT(spreadsheet_rows("long-2.xls"), ElementsAre("PART|QTY", "C|16384"));
     EXPECT_FALSE(Path("long.xls").exists());
+    EXPECT_EQ(workbook_names(parts, "long"), "long-1.xls to long-2.xls");
 }
 
 TEST_F(Spreadsheets, FailuresAreReportedAndKeepTheEarlierFile)
@@ -60,6 +64,7 @@ TEST_F(Spreadsheets, FailuresAreReportedAndKeepTheEarlierFile)
     EXPECT_EQ(read_file("out.xls"), "earlier");
     EXPECT_TRUE(copy_view_to_excel(parts, "out", {.fast = true}));
     EXPECT_EQ(spreadsheet_rows("out.xls").size(), 3);
+    EXPECT_EQ(workbook_names(parts, "out.xlsx", {.fast = true}), "out.xlsx");
 }
 
 TEST_F(Spreadsheets, AGridsCursorHasItsCaptionsAndItsOrder)

@@ -3,6 +3,7 @@
 #include "intake/notice_store.h"
 #include "package.h"
 #include "platform/base/files.h"
+#include "support/faulty_file_system.h"
 #include "support/program/program_folder.h"
 #include "support/program/sandbox.h"
 
@@ -140,6 +141,36 @@ TEST_F(Download, TakesAFileOfAnySize)
         EXPECT_THAT(import_downloadable_view(list),
             completes(0, "solicitation-file file 101-417 has been imported."));
     }
+}
+
+TEST_F(Download, SaysSoWhenTheDiskIsFull)
+{
+    {
+        FaultyFileSystem disk;
+        disk.refuse_writes("s101-417");
+        EXPECT_THAT(download_notices(DownloadMode::one_new),
+            completes(1,
+                fmt("Can't decompress '101-417.twz' to '%1' via ZipLib. There is no room left on the disk "
+                    "for member 's101-417.DBF'.",
+                    folder.path())));
+    }
+    EXPECT_TRUE(pub.pub_dec_tab.is_open());
+    {
+        // Not even the list comes onto a disk that is as good as full.
+        FaultyFileSystem disk;
+        disk.report_free_space(50'000'000);
+        EXPECT_THAT(download_notices(DownloadMode::one_new),
+            completes(1,
+                "There is not room on the disk to download solicitation files: 100.0 MB must stay free, "
+                "and 50.0 MB is free."));
+        EXPECT_THAT(dnltyp_to_dnl_view(contract_file).text(),
+            contains("to download the list of contract files: 100.0 MB must stay free"));
+        EXPECT_THAT(import_downloadable_view(list_of(solicitation_file, {"101-417"})).text(),
+            contains("to download 101-417: 100.0 MB must stay free"));
+    }
+    EXPECT_TRUE(list_folder(pub.pub_temp).empty());
+    EXPECT_THAT(download_notices(DownloadMode::one_new),
+        completes(0, "solicitation-file file 101-417 has been imported."));
 }
 
 } // namespace

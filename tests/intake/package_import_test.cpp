@@ -6,6 +6,7 @@
 #include "platform/base/files.h"
 #include "platform/system/components.h"
 #include "platform/zip/zip_archive.h"
+#include "support/faulty_file_system.h"
 #include "support/program/program_folder.h"
 
 #include <QFile>
@@ -234,7 +235,79 @@ TEST_F(PackageImport, RefusesWhatWouldReachTheUsersData)
         expect_refused(Package().with_notice(notice_of("1-a"), {{"dst_file", name}}), name + ".dbf");
         expect_refused(Package().with_notice(notice_of("1-a"), {{"a17nam_a11", name}}), name + ".dbf");
     }
-    EXPECT_TRUE(import(Package().with("twk_db1.dbc").with("twk_db1/twk_db1.dct")));
+    // The contract database's folder holds nothing that a package may replace. A new container is
+    // delivered beside the program, for the retrofits to put in place.
+    for (const QString name : {"twk_db1/twk_db1.dbc", "TWK_DB1/twk_db1.DCT", "twk_db1/twk_db1.dcx",
+             "twk_db1/k01_tab.cdx", "twk_db1/notes.txt"})
+        expect_refused(Package().with(name), name);
+    expect_refused(Package().listing("twk_db1/twk_db1.dbc_"), "twk_db1/twk_db1.dbc_");
+    EXPECT_TRUE(import(Package().with("twk_db1.dbc").with("twk_db1.dct").with("twk_db1.dcx")));
+}
+
+TEST_F(PackageImport, WritesNothingOfAPackageThatWouldFillTheDisk)
+{
+    const auto expect_nothing_written = [&] {
+        EXPECT_TRUE(file.exists());
+        EXPECT_TRUE(list_folder(pub.pub_temp).empty());
+        EXPECT_FALSE((folder / "zeros.bin").exists() || (folder / "release.dbf").exists());
+    };
+    // A few bytes that claim more than any disk holds.
+    Package().with("zeros.bin", QByteArray(1'000, '\0')).listing("zeros.bin", 1'000).write(file);
+    declare_member_size(file, "zeros.bin", qint64(1) << 50);
+    for (const char* tool : {"ZipLib", "7Zip", "WinZip", "PKZIP"}) {
+        putkey("zip_sw", tool);
+        EXPECT_THAT(process_import_file(file).text(),
+            contains(fmt(
+                "There is not room on the disk to import '%1': it needs 1125899.9 GB for its files", file)));
+        expect_nothing_written();
+    }
+
+    // 3 GB on a disk with 3 GB left would leave too little for what the program writes afterwards.
+    putkey("zip_sw", "ZipLib");
+    declare_member_size(file, "zeros.bin", 3'000'000'000);
+    FaultyFileSystem disk;
+    disk.report_free_space(3'050'000'000);
+    EXPECT_THAT(process_import_file(file),
+        completes(1,
+            fmt("There is not room on the disk to import '%1': it needs 3.0 GB for its files and "
+                "100.0 MB to spare, and 3.1 GB is free.",
+                file)));
+    expect_nothing_written();
+
+    // With room enough it is imported: holding less than it claims does no harm.
+    disk.report_free_space(3'200'000'000);
+    EXPECT_THAT(process_import_file(file), completes(0, "Successful Import"));
+}
+
+TEST_F(PackageImport, ADiskThatFillsAtAnyStepIsNamedAsTheCause)
+{
+    Package package;
+    package.with("c66a.dbf").with("a.txt_", "new").listing("a.txt_", 3).with_notice(notice_of("1-a"));
+    award_import = [](const Path& table) { return Completion(table.is_file() ? 0 : 1, {}); };
+    bool has_failed = true;
+    int failures = 0;
+    for (int call = 1; has_failed; ++call) {
+        pub.pub_ref_tab.clear();
+        package.write(file);
+        Completion outcome(0, {});
+        {
+            FaultyFileSystem disk;
+            disk.fail_from(call);
+            outcome = process_import_file(file);
+            has_failed = disk.has_failed();
+        }
+        if (outcome)
+            continue;
+        ++failures;
+        EXPECT_THAT(outcome.text(), contains("no room left on the disk")) << call;
+
+        // Once there is room again, the program goes on.
+        pub.pub_ref_tab.clear();
+        EXPECT_THAT(process_import_file(file), completes(0, "New notice 1-a now available.")) << call;
+        EXPECT_TRUE(pub.pub_dec_tab.is_open()) << call;
+    }
+    EXPECT_GT(failures, 10);
+    award_import = {};
 }
 
 TEST_F(PackageImport, LeavesTheTablesOfAStoredNoticeToTheMerge)
@@ -280,6 +353,30 @@ TEST_F(PackageImport, SetsAsideABadPackageThatWasTakenWithoutAsking)
     EXPECT_THAT(import_notice().text(), contains("Can't decompress"));
     EXPECT_EQ(read_file(folder / "Tarnwick-refused.twz"), "no archive");
     EXPECT_FALSE(package.exists());
+}
+
+TEST_F(PackageImport, NamesARefusedMemberAndThePackageAsTheUserPickedIt)
+{
+    // As a release download leaves it; the import takes it by another spelling.
+    const Path package = folder / "tarnwick.twz";
+    Package bad;
+    bad.with("first.txt").with("second.txt", QByteArray(5'000, 'x')).write(package);
+    declare_member_size(package, "second.txt", 10);
+    for (const char* tool : {"ZipLib", "7Zip", "WinZip", "PKZIP"}) {
+        putkey("zip_sw", tool);
+        const QString shown = fmt("'%1' to '%2' via %3.", package, folder.path(),
+            QString(tool) == "7Zip" ? "7 Zip" : QString(tool));
+        EXPECT_THAT(import_notice(),
+            completes(
+                1, "Can't decompress " + shown + " Member 'second.txt' is larger than its header declares."));
+        file_system().rename(folder / "Tarnwick-refused.twz", package);
+
+        // A download is known by its name on the server.
+        const Path downloaded = pub.pub_temp / "A0000099.zip";
+        replace_with_copy(package, downloaded);
+        EXPECT_THAT(unzip_downloaded_file(downloaded, "103-417.twz").text(),
+            contains(fmt("Can't decompress '103-417.twz' to '%1' via ", folder.path())));
+    }
 }
 
 TEST_F(PackageImport, StartUpFinishesAnUnpackedPackageOnce)

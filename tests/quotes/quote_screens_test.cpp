@@ -105,8 +105,9 @@ TEST_F(QuoteScreens, AFileIsUpdatedCompletedPrintedExportedRequotedAndPurged)
         EXPECT_THAT(user.column("Unit Price"), ElementsAre("11.5000", "12.1250"));
         user.look("quote-file-lines");
         user.click("Export");
-        EXPECT_THAT(user.status(), contains("2 solicitations exported to Quotes-"));
-        EXPECT_THAT(spreadsheet_rows(list_folder(pub.pub_desktop).at(0).path).value(1), contains("|40|11.5"));
+        const Path exported = list_folder(pub.pub_desktop).at(0).path;
+        EXPECT_EQ(user.status(), fmt("2 solicitations exported to %1 on your desktop.", exported.name()));
+        EXPECT_THAT(spreadsheet_rows(exported).value(1), contains("|40|11.5"));
 
         user.click("Set quote file complete");
         user.click("Upload Quote file");

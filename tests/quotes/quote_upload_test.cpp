@@ -1,4 +1,5 @@
 #include "platform/base/files.h"
+#include "platform/system/machine.h"
 #include "quotes/quote_layouts.h"
 #include "quotes/quote_store.h"
 #include "quotes/quote_upload.h"
@@ -87,6 +88,7 @@ TEST_F(QuoteUpload, GoesByMailWhenThatIsChosen)
 {
     Sandbox sandbox({"web", "smtp"});
     sandbox.store_settings();
+    sandbox.trust_certificate();
     putkey("send_eMail_enabled", "yes");
     sandbox.set_fault("smtp", Fault::refuse);
     EXPECT_THAT(idnqta_to_upload(1), completes(1, "Unable to eMail to Tarnwick Corp."));
@@ -116,6 +118,21 @@ TEST_F(QuoteUpload, WithoutAChannelIsLeftOnTheDesktop)
     EXPECT_THAT(idnqta_to_upload(1), completes(0, "a1-1ABC2.twz ready to eMail to Tarnwick Corp."));
     EXPECT_EQ(state(), "exported to Tarnwick Corp FTTF");
     expect_package(read_file(desktop / "a1-1ABC2.twz"));
+}
+
+TEST_F(QuoteUpload, APasswordThatCannotBeReadHereLeavesTheFileUnsent)
+{
+    Sandbox sandbox({"web", "smtp"});
+    sandbox.store_settings();
+    erase_file(user_configuration_folder() / "secret.key");
+    for (const auto& [by_mail, password] :
+        {std::pair{"no", "lgpass_x01"}, {"yes", "email_server_password"}}) {
+        putkey("send_eMail_enabled", by_mail);
+        EXPECT_THAT(idnqta_to_upload(1), completes(1, unreadable_password(password)));
+        EXPECT_EQ(state(), "preparing export to Tarnwick C FFFF");
+    }
+    EXPECT_FALSE((desktop / "a1-1ABC2.twz").exists());
+    EXPECT_TRUE(sandbox.requests("smtp").isEmpty());
 }
 
 TEST_F(QuoteUpload, NeitherSendsTheDefaultLineNorLetsACageCodeNameAFolder)

@@ -47,8 +47,10 @@ struct FaultyFileSystem::Disk {
     int first_failing = INT_MAX;
     int last_failing = INT_MAX;
     std::optional<QString> refused;
+    std::optional<qint64> free_space;
     bool has_failed = false;
     std::map<QString, Name> names;
+    QStringList written;
 
     bool next_fails() { return ++calls >= first_failing && calls <= last_failing; }
 
@@ -103,6 +105,8 @@ public:
             file_->write(offset, fails ? data.first(data.size() / 2) : data);
         if (fails)
             disk_->fail(path_);
+        if (!disk_->written.contains(path_.name()))
+            disk_->written << path_.name();
     }
 
     void resize(qint64 size) override
@@ -151,10 +155,16 @@ void FaultyFileSystem::refuse_writes(const QString& piece)
     disk_->refused = piece;
 }
 
+void FaultyFileSystem::report_free_space(qint64 bytes)
+{
+    disk_->free_space = bytes;
+}
+
 void FaultyFileSystem::mend()
 {
     disk_->first_failing = INT_MAX;
     disk_->refused.reset();
+    disk_->written.clear();
 }
 
 bool FaultyFileSystem::has_failed() const
@@ -165,6 +175,11 @@ bool FaultyFileSystem::has_failed() const
 int FaultyFileSystem::changes() const
 {
     return disk_->changes;
+}
+
+QStringList FaultyFileSystem::written_files() const
+{
+    return disk_->written;
 }
 
 void FaultyFileSystem::cut_power(const std::function<bool(const Path&)>& is_lucky)
@@ -225,6 +240,11 @@ void FaultyFileSystem::sync_folder(const Path& folder)
         if (Path(text).folder().text() == synced)
             name.synced = name.current;
     }
+}
+
+qint64 FaultyFileSystem::free_space(const Path& folder)
+{
+    return disk_->free_space.value_or(real.free_space(folder));
 }
 
 } // namespace tw::test

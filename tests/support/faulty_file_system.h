@@ -3,6 +3,8 @@
 #include "platform/base/file_system.h"
 #include "platform/base/seam.h"
 
+#include <QStringList>
+
 #include <functional>
 
 namespace tw::test {
@@ -28,11 +30,16 @@ public:
     void fail_from(int call);
     /// Every write to a file whose name holds the piece fails, as on a full disk.
     void refuse_writes(const QString& piece = {});
-    /// No more faults.
+    /// What the disk is to say that it has left; the real figure otherwise.
+    void report_free_space(qint64 bytes);
+    /// No more faults, and a new list of the files written.
     void mend();
     bool has_failed() const;
     /// How many calls have changed or synced something.
     int changes() const;
+    /// The names of the files written to since it was made or mended, each once, in the order of their first
+    /// write.
+    QStringList written_files() const;
 
     /// Takes away what was not synced, and mends. `is_lucky` may spare a file's content, or a folder's names.
     /// Files that were open can no longer be used.
@@ -43,6 +50,7 @@ public:
     bool remove(const Path& path) override;
     void make_folder(const Path& folder) override;
     void sync_folder(const Path& folder) override;
+    qint64 free_space(const Path& folder) override;
 
     struct Disk;
 

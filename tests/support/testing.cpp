@@ -80,5 +80,15 @@ QString python(const QString& code, const QStringList& arguments)
         "/usr/bin/python3", QStringList{"-B", "-X", "utf8", "-c", "import sys\n" + code} + arguments);
 }
 
+void declare_member_size(const Path& archive, const QString& member, qint64 size)
+{
+    // Appending rewrites the central directory, with a ZIP64 entry where the size needs one.
+    python("import zipfile\n"
+           "with zipfile.ZipFile(sys.argv[1], 'a') as archive:\n"
+           "    archive.getinfo(sys.argv[2]).file_size = int(sys.argv[3])\n"
+           "    archive._didModify = True\n",
+        {archive.resolved(), member, QString::number(size)});
+}
+
 } // namespace test
 } // namespace tw

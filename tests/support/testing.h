@@ -61,6 +61,10 @@ QString output_of(const QString& program, const QStringList& arguments);
 /// The same for a few lines of Debian's Python, which find the arguments in `sys.argv`.
 QString python(const QString& code, const QStringList& arguments = {});
 
+/// Makes the archive's central directory declare that size for the member, whatever the member holds: a
+/// small file that claims gigabytes, or one that holds more than it claims.
+void declare_member_size(const Path& archive, const QString& member, qint64 size);
+
 /// `EXPECT_THAT(outcome, completes(1, "Request cancelled."))`
 MATCHER_P2(completes, code, text, "")
 {

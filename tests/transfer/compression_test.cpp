@@ -2,6 +2,7 @@
 #include "platform/base/files.h"
 #include "platform/system/machine.h"
 #include "platform/zip/zip_archive.h"
+#include "support/faulty_file_system.h"
 #include "support/program/program_folder.h"
 #include "transfer/compression.h"
 
@@ -86,23 +87,64 @@ TEST_F(Compression, UnpackingWritesOverTheSpellingThatIsThere)
     }
 }
 
-TEST_F(Compression, AnUnsafeOrDamagedArchiveWritesNothing)
+TEST_F(Compression, AnUnsafeOrDamagedArchiveWritesNothingAndSaysWhy)
 {
     const Path target = work / "target/";
-    const auto expect_refused = [&](const Path& archive) {
+    const auto damaged = [&](const QString& member, const std::function<void(const Path&)>& damage) {
+        return [=, this] {
+            const Path archive = archive_with(member);
+            damage(archive);
+            return archive;
+        };
+    };
+    const std::pair<std::function<Path()>, QString> cases[]{
+        {[&] { return archive_with("../escaped.txt"); }, "Member '../escaped.txt' leads out of the folder."},
+        {[&] { return archive_with((work / "escaped.txt").text()); },
+            fmt("Member '%1' leads out of the folder.", work / "escaped.txt")},
+        {[&] { return archive_with("link", "120777"); }, "Member 'link' is a link."},
+        {[&] { return archive_with("socket", "140644"); }, "Member 'socket' is a device."},
+        {damaged("second.txt",
+             [](const Path& archive) {
+                 write_file(archive, read_file(archive).replace("CONTENT", "CONTEXT"));
+             }),
+            "Member 'second.txt' does not match its checksum."},
+        {damaged("second.txt", [](const Path& archive) { declare_member_size(archive, "second.txt", 3); }),
+            "Member 'second.txt' is larger than its header declares."},
+        {damaged("second.txt", [](const Path& archive) { write_file(archive, "no archive"); }),
+            "It cannot be read as a ZIP archive."},
+    };
+    for (const auto& [make, cause] : cases) {
+        const Path archive = make();
         for (const QString& tool : every_tool) {
-            EXPECT_THAT(unpack_with(tool, archive, target), completes(1, refusal(tool, archive, target)));
+            EXPECT_THAT(unpack_with(tool, archive, target),
+                completes(1, refusal(tool, archive, target) + ' ' + cause));
             EXPECT_TRUE(list_folder(target).empty()) << tool.toStdString();
         }
-    };
-    expect_refused(archive_with("../escaped.txt"));
-    expect_refused(archive_with((work / "escaped.txt").text()));
-    expect_refused(archive_with("link", "120777"));
+    }
     EXPECT_FALSE((work / "escaped.txt").exists());
+}
 
-    const Path damaged = archive_with("second.txt");
-    write_file(damaged, read_file(damaged).replace("CONTENT", "CONTEXT"));
-    expect_refused(damaged);
+TEST_F(Compression, AnUnpackingThatFillsTheDiskSaysSo)
+{
+    const Path archive = archive_with("second.txt");
+    const Path target = work / "target/";
+    const std::pair<QString, QString> cases[]{
+        {zip_library_name, "There is no room left on the disk for member 'first.txt'."},
+        {"7Zip", "There is no room left on the disk for what it holds."},
+    };
+    for (const auto& [tool, cause] : cases) {
+        FaultyFileSystem disk;
+        disk.refuse_writes("target");
+        EXPECT_THAT(
+            unpack_with(tool, archive, target), completes(1, refusal(tool, archive, target) + ' ' + cause));
+    }
+    // 7-Zip unpacks aside first, on whichever disk holds the system's work folders.
+    FaultyFileSystem small;
+    small.report_free_space(5);
+    EXPECT_THAT(unpack_with("7Zip", archive, target),
+        completes(
+            1, refusal("7Zip", archive, target) + " There is no room left on the disk for what it holds."));
+    EXPECT_TRUE(list_folder(target).empty());
 }
 
 TEST_F(Compression, APackingThatFailsSaysSo)
@@ -110,7 +152,7 @@ TEST_F(Compression, APackingThatFailsSaysSo)
     const Path archive = work / "foreign.zip/new.zip";
     archive_with("in the way of the folder");
     const std::pair<QString, QString> cases[]{
-        {zip_library_name, "Can't create ZIP to file '%2'."},
+        {zip_library_name, "Can't create ZIP to file '%2'. Cannot open '%2.partial': Not a directory."},
         {"7Zip", "Can't compress '%1' to '%2' via 7 Zip A."},
         {"WinZip", "Winzip can't create '%2' from '%1*.*'."},
         {"PKZIP", "Unable to compress to %2"},
@@ -119,6 +161,20 @@ TEST_F(Compression, APackingThatFailsSaysSo)
     for (const auto& [tool, text] : cases)
         EXPECT_THAT(
             folder_to_zip_filename(tool, source, false, archive), completes(1, fmt(text, source, archive)));
+
+    // The library, at whichever step it meets a full disk.
+    bool has_failed = true;
+    for (int call = 1; has_failed; ++call) {
+        FaultyFileSystem disk;
+        disk.fail_from(call);
+        const Completion packed =
+            folder_to_zip_filename(zip_library_name, source, false, work / "package.twz");
+        has_failed = disk.has_failed();
+        if (has_failed) {
+            EXPECT_TRUE(packed.text().endsWith(". There is no room left on the disk for the archive."))
+                << packed.text().toStdString();
+        }
+    }
 }
 
 TEST_F(Compression, EveryChoiceIsInstalledAndPassesTheSelfTest)

@@ -17,6 +17,8 @@ protected:
     explicit Mail(const QStringList& options = {}) : sandbox({"smtp"}, options)
     {
         sandbox.store_settings();
+        if (!options.contains("tls=yes"))
+            sandbox.trust_certificate();
         write_file(file, content);
     }
 
@@ -160,7 +162,7 @@ TEST_F(Mail, TheOlderDialogSendsOneFileAndClosesItself)
 
 class SecureMail : public Mail {
 protected:
-    SecureMail() : Mail({"tls=yes"}) {}
+    SecureMail() : Mail({"tls=yes"}) { qunsetenv("SSL_CERT_FILE"); }
 };
 
 TEST_F(SecureMail, ThePasswordGoesOnlyToAServerWithATrustedCertificate)
@@ -172,6 +174,66 @@ TEST_F(SecureMail, ThePasswordGoesOnlyToAServerWithATrustedCertificate)
     EXPECT_TRUE(send_email_mapi(email));
     EXPECT_EQ(sandbox.requests("smtp"),
         (QStringList{"AUTH sales@supplier.invalid over TLS", "DATA quotes@tarnwick.invalid"}));
+}
+
+class MailInTheClear : public Mail {
+protected:
+    MailInTheClear() : Mail({"smtp=plain"}) {}
+};
+
+TEST_F(MailInTheClear, NeverCarriesThePassword)
+{
+    const QString refusal = "The mail server offers no encryption, so the password was not sent";
+    EXPECT_EQ(failures(email),
+        (QStringList{"Unable to login to MAPI profile.", "Send via Redemption: " + refusal + ". ",
+            "SMTP mail failed '" + refusal + "'."}));
+    EXPECT_THAT(send_email_smtp(email, sandbox.setting("email_server"), "sales@supplier.invalid", "secret"),
+        completes(1, "SMTP mail failed '" + refusal + "'."));
+    EXPECT_TRUE(sandbox.requests("smtp").isEmpty());
+
+    // Without a login the mail goes unencrypted, here to a server that wants one.
+    putkey("email_server_login", "");
+    EXPECT_THAT(send_email_via_client_sw("SMTP", email).text(), testing::Not(contains(refusal)));
+    EXPECT_TRUE(sandbox.mails().empty());
+}
+
+class MailOverTls : public Mail {
+protected:
+    MailOverTls() : Mail({"smtp=implicit"}) {}
+};
+
+TEST_F(MailOverTls, GoesToAServerThatSpeaksOnlyTls)
+{
+    const QString address = sandbox.setting("email_server").section("://", 1);
+    for (const QString& server : {"smtps://" + address, "SMTPS://" + address + '/'}) {
+        putkey("email_server", server);
+        EXPECT_THAT(send_email_via_client_sw("SMTP", email), completes(0, "eMail was sent via 'SMTP'."));
+    }
+    const QStringList secure{"AUTH sales@supplier.invalid over TLS", "DATA quotes@tarnwick.invalid"};
+    EXPECT_EQ(sandbox.requests("smtp"), secure + secure);
+    EXPECT_EQ(sandbox.mails().size(), 2u);
+
+    // Spoken to without TLS, it never answers.
+    const ShortSilenceLimit limit;
+    putkey("email_server", address);
+    EXPECT_EQ(send_email_via_client_sw("SMTP", email).code(), 1);
+}
+
+TEST(MailServer, TakesAHostOrAnAddress)
+{
+    const std::pair<const char*, const char*> forms[] = {
+        {"mail.example.com", "smtp://mail.example.com"},
+        {"mail.example.com:587", "smtp://mail.example.com:587"},
+        {"smtp://mail.example.com:25/", "smtp://mail.example.com:25"},
+        {"mail.example.com:465", "smtps://mail.example.com:465"},
+        {" SMTPS://mail.example.com", "smtps://mail.example.com"},
+        {"smtps://[::1]:2465", "smtps://[::1]:2465"},
+    };
+    for (const auto& [given, url] : forms)
+        EXPECT_EQ(mail_url(given), url) << given;
+    for (const char* wrong :
+        {"http://mail.example.com", "smtp://user@mail.example.com", "mail.example.com/x", ""})
+        EXPECT_EQ(error_of([&] { mail_url(wrong); }), ErrorNumber::component) << wrong;
 }
 
 } // namespace

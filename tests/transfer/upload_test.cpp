@@ -158,6 +158,37 @@ TEST_F(SftpUpload, AServerWithAnotherKeyNeverSeesThePassword)
     EXPECT_TRUE(sandbox.requests("sftp").isEmpty());
 }
 
+TEST_F(SftpUpload, TheHostKeyMustBeOfTheTypeAndHaveTheFingerprintExpected)
+{
+    // As OpenSSH prints it: "2048 SHA256:base64 no comment (RSA)", or "MD5:" and pairs of digits.
+    const auto fingerprint = [&](const char* key, const char* hash) {
+        const Path file = sandbox.folder() / "host_keys" / key;
+        return output_of("ssh-keygen", {"-l", "-E", hash, "-f", file.resolved()}).section(' ', 1, 1);
+    };
+    const QString rsa_md5 = fingerprint("rsa.pub", "md5").mid(4);
+    const QString rsa_sha256 = fingerprint("rsa.pub", "sha256");
+    const QString ed25519_md5 = fingerprint("ed25519.pub", "md5");
+    const QString ed25519_sha256 = fingerprint("ed25519.pub", "sha256");
+
+    for (const QString& key : {"ssh-ed25519 255 " + rsa_md5, "ssh-ed25519 256 " + rsa_sha256,
+             "ssh-rsa 2048 " + ed25519_sha256, "ssh-rsa 2048 " + ed25519_md5, ed25519_sha256,
+             "ecdsa-sha2-nistp256 256 " + rsa_sha256, "ssh-dss 1024 " + rsa_md5,
+             "ssh-rsa 2048 " + rsa_sha256.chopped(1), "ssh-rsa 2048 " + rsa_md5.chopped(1)}) {
+        EXPECT_THAT(failure_with("tarnwick_sftp_host_key", key), matches(".* failed - log A: .*host key.*"))
+            << key.toStdString();
+    }
+    EXPECT_TRUE(sandbox.requests("sftp").isEmpty());
+
+    const QStringList accepted{"ssh-rsa 2048 " + upper(rsa_md5), "ssh-rsa 2048 MD5:" + rsa_md5,
+        "ssh-rsa 2048 " + rsa_sha256, "ssh-rsa 2048 " + rsa_sha256.mid(7) + '=', rsa_sha256, rsa_md5,
+        "ssh-ed25519 255 " + ed25519_sha256, "ssh-ed25519 256 " + ed25519_md5};
+    for (const QString& key : accepted) {
+        putkey("tarnwick_sftp_host_key", key);
+        EXPECT_TRUE(upload()) << key.toStdString();
+    }
+    EXPECT_EQ(sandbox.requests("sftp").count("login upload"), accepted.size());
+}
+
 TEST_F(SftpUpload, EveryFailureShowsTheLog)
 {
     EXPECT_THAT(
@@ -208,6 +239,7 @@ class SolicitationRequest : public Upload {
 protected:
     SolicitationRequest() : Upload({"ftp", "smtp"})
     {
+        sandbox.trust_certificate();
         putkey("cage_x01", " 1ab23");
         putkey("coname_x01", "Acme");
         for (const char* number : {"S1", "S2", "S3"})

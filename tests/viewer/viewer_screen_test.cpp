@@ -1,3 +1,4 @@
+#include "core/file_names.h"
 #include "intake/notice_store.h"
 #include "platform/base/files.h"
 #include "platform/sheet/table_export.h"
@@ -148,11 +149,20 @@ TEST_F(Viewer, ExportsInEveryFormatAndNeverLosesAnEarlierFile)
     sandbox.store_settings();
     view([&] {
         user.click("Utilities");
+        // The status names the file written, whose extension follows the format or the spreadsheet program.
         for (const auto& [format, name] : export_formats()) {
-            user.choose("format", name);
-            user.type("filename", "../" + name);
-            user.click("4) export solicitations");
-            EXPECT_THAT(user.status(), contains("Solicitations on your desktop as .._"));
+            const bool is_workbook = name.startsWith("XL");
+            for (const QString& typed : QStringList{"../" + name, "mine.dbf", "mine"}) {
+                user.choose("format", name);
+                user.type("filename", typed);
+                user.click("4) export solicitations");
+                const Path given = adj_filename(typed);
+                const QString written = is_workbook ? given.stem() + ".xlsx"
+                    : given.extension().isEmpty()   ? given.name() + '.' + extension_of(format)
+                                                    : given.name();
+                EXPECT_EQ(user.status(), "Solicitations on your desktop as " + written);
+                EXPECT_TRUE((pub.pub_desktop / written).is_file()) << written.toStdString();
+            }
         }
         user.choose("format", "XLS");
         user.type("filename", "");

@@ -1,5 +1,7 @@
+#include "core/key_store.h"
 #include "core/pub.h"
 #include "platform/base/files.h"
+#include "platform/system/machine.h"
 #include "support/program/program_screens.h"
 #include "support/program/sample_notices.h"
 #include "support/program/sandbox.h"
@@ -144,6 +146,23 @@ TEST_F(Internet, RefusedLoginsAndStalledSitesLeaveAScreenThatWorks)
         QTest::qWait(700);
         EXPECT_THAT(sandbox.requests("pdmi").filter("p_sol_no"), testing::IsEmpty());
     });
+}
+
+TEST_F(Internet, ALoginWhosePasswordCannotBeReadHereIsNotTried)
+{
+    erase_file(user_configuration_folder() / "secret.key");
+    const QString tdmd = unreadable_password("dscrpw_x01");
+    const QString pdmi = unreadable_password("pdmi_password");
+    EXPECT_THAT(tdmd, contains("The stored DSCR TDMD password cannot be read here."));
+    EXPECT_THAT(pdmi, contains("The stored BSM PDMI password cannot be read here."));
+    on_the_page({item("DSCR", "X2"), item("DIBBS2", "X3")}, [&] {
+        user.click("Drawings");
+        EXPECT_TRUE(comes_true([&] { return user.status() == tdmd; })) << user.status().toStdString();
+        user.click("next");
+        EXPECT_TRUE(comes_true([&] { return user.status() == pdmi; })) << user.status().toStdString();
+    });
+    EXPECT_THAT(sandbox.requests("tdmd"), testing::IsEmpty());
+    EXPECT_THAT(sandbox.requests("pdmi"), testing::IsEmpty());
 }
 
 TEST_F(Internet, APageThatIsNoHtmlIsSavedWhenItsDownloadHasEnded)

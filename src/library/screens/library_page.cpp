@@ -1,5 +1,6 @@
 #include "library/screens/library_page.h"
 
+#include "core/key_store.h"
 #include "forms/grid_sort.h"
 
 namespace tw {
@@ -12,7 +13,10 @@ LibraryPage::LibraryPage(QString caption, const QueryParms& service, Grid list, 
 bool LibraryPage::install(const Result<Table>& fetched)
 {
     if (!fetched) {
-        show_status(1, fetched.text());
+        // The server refuses an empty password, and would not say why it is empty.
+        const QString unreadable =
+            service_.password.isEmpty() ? unreadable_password("lgpass_x01") : QString();
+        show_status(1, unreadable.isEmpty() ? fetched.text() : unreadable);
         return false;
     }
     list_.show(*fetched);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace tw {
@@ -158,6 +159,21 @@ void FileSystem::sync_folder(const Path& folder)
 Error full_disk(const Path& file, std::source_location where)
 {
     return Error(ErrorNumber::disk_full, fmt("The disk is full: '%1' cannot be written.", file), where);
+}
+
+qint64 FileSystem::free_space(const Path& folder)
+{
+    struct statvfs disk;
+    if (::statvfs(native(folder.is_empty() ? Path(".") : folder).constData(), &disk) != 0)
+        refuse("read", folder);
+    return static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);
+}
+
+bool reports_full_disk(const QString& message)
+{
+    // In the words of the system, as outside programs pass them on, or in those of `full_disk`.
+    return message.contains(qt_error_string(ENOSPC)) || message.contains(qt_error_string(EDQUOT))
+        || message.contains("The disk is full");
 }
 
 FileSystem& file_system()

@@ -49,7 +49,12 @@ public:
     virtual void make_folder(const Path& folder);
     /// Returns when the names in the folder would survive a power cut.
     virtual void sync_folder(const Path& folder);
+    /// The bytes that may still be written on the disk that holds the folder, which must exist.
+    virtual qint64 free_space(const Path& folder);
 };
+
+/// Whether the message of an `Error` says that a write failed for want of room on the disk.
+bool reports_full_disk(const QString& message);
 
 FileSystem& file_system();
 

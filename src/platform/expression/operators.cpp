@@ -57,14 +57,21 @@ Value different(Operands operands)
     return compare(operands) != 0;
 }
 
-/// A date moves by days and a time by seconds; an empty one stays empty.
+/// A date moves by days and a time by seconds, as far as the years 1 to 9999 reach; an empty one stays empty.
 Value moved(const Value& start, const Decimal& distance)
 {
     if (start.is_empty())
         return start;
-    const Value end = start.kind() == Kind::date ? Value(start.date().addDays(distance.to_int()))
-                                                 : Value(start.time().addSecs(distance.to_int()));
-    if (end.date() < QDate(1, 1, 1) || end.date() > QDate(9999, 12, 31))
+    static const QDate first_day(1, 1, 1);
+    static const QDate last_day(9999, 12, 31);
+    const bool by_days = start.kind() == Kind::date;
+    // No step longer than the whole range can end inside it; refusing those first keeps the sum in range.
+    const qint64 whole_range = (first_day.daysTo(last_day) + 1) * (by_days ? 1 : 86'400);
+    if (distance.abs() > Decimal(whole_range))
+        throw Error(ErrorNumber::overflow, "Date is out of range.");
+    const qint64 step = distance.to_int64();
+    const Value end = by_days ? Value(start.date().addDays(step)) : Value(start.time().addSecs(step));
+    if (!end.date().isValid() || end.date() < first_day || end.date() > last_day)
         throw Error(ErrorNumber::overflow, "Date is out of range.");
     return end;
 }

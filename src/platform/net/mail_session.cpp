@@ -6,6 +6,9 @@
 #include "platform/system/machine.h"
 #include "platform/system/process.h"
 
+#include <QRegularExpression>
+#include <QUrl>
+
 namespace tw {
 namespace {
 
@@ -42,6 +45,21 @@ QString local_address()
 
 } // namespace
 
+QString mail_url(QString server)
+{
+    static const QRegularExpression scheme(R"(\A\s*(smtps?)://)", QRegularExpression::CaseInsensitiveOption);
+    bool is_implicit = false;
+    if (const QRegularExpressionMatch given = scheme.match(server); given.hasMatch()) {
+        is_implicit = lower(given.captured(1)) == "smtps";
+        server = server.mid(given.capturedLength());
+        if (server.endsWith('/'))
+            server.chop(1);
+    }
+    const QString host = checked_host(trim(server));
+    is_implicit = is_implicit || QUrl("smtp://" + host).port() == 465;
+    return (is_implicit ? "smtps://" : "smtp://") + host;
+}
+
 void register_mail_components()
 {
     using namespace mail_component;
@@ -69,7 +87,7 @@ void MailSession::send(MailMessage message)
 
 void MailSession::perform(Exchange exchange)
 {
-    exchange.url = "smtp://" + checked_host(server_.host);
+    exchange.url = mail_url(server_.host);
     if (!server_.login.isEmpty() && !server_.password.isEmpty()) {
         exchange.login = server_.login;
         exchange.password = server_.password;

@@ -17,8 +17,13 @@ inline constexpr auto smtp = "TarnwickMail";
 
 void register_mail_components();
 
-/// Sends through the mail server, with STARTTLS when it offers that; without a host, through the machine's
-/// sendmail. A failure throws.
+/// The address of a mail server given as "host", "host:port", or either after "smtp://" or "smtps://". With
+/// "smtps://" or the port 465 the line is encrypted from the first byte. Throws when it names no host.
+QString mail_url(QString server);
+
+/// Sends through the mail server, over TLS from the start ("smtps://" or the port 465) or with STARTTLS. A
+/// password goes only over TLS; without one, mail may go unencrypted to a server that offers no STARTTLS.
+/// Without a host, mail goes through the machine's sendmail. A failure throws.
 class MailSession {
 public:
     /// Login and password count only when both are given.

@@ -61,6 +61,8 @@ public:
         const CURLcode result = end ? end->data.result : CURLE_FAILED_INIT;
         if (result == CURLE_ABORTED_BY_CALLBACK)
             throw network_error("The server has stopped answering");
+        if (result == CURLE_USE_SSL_FAILED)
+            throw network_error("The mail server offers no encryption, so the password was not sent");
         if (result != CURLE_OK)
             throw network_error(QString::fromUtf8(reason_[0] ? reason_ : curl().easy_strerror(result)));
     }
@@ -103,8 +105,11 @@ private:
         if (exchange_.url.startsWith("ftp:")) {
             set(CURLOPT_DIRLISTONLY, 1L);
             set_list(CURLOPT_QUOTE, exchange_.commands);
-        } else if (exchange_.url.startsWith("smtp:")) {
-            set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+        } else if (exchange_.url.startsWith("smtp")) {
+            // "smtps:" is encrypted from the start. Otherwise STARTTLS must come first where there is a
+            // password to send: without it, the exchange ends before the login.
+            set(CURLOPT_USE_SSL,
+                static_cast<long>(exchange_.login.isEmpty() ? CURLUSESSL_TRY : CURLUSESSL_ALL));
             set(CURLOPT_CUSTOMREQUEST, "NOOP");
             if (exchange_.content) {
                 set_text(CURLOPT_MAIL_FROM, exchange_.sender);

@@ -4,6 +4,7 @@
 #include "platform/base/files.h"
 #include "platform/system/machine.h"
 
+#include <optional>
 #include <sodium.h>
 
 namespace tw {
@@ -54,14 +55,14 @@ QByteArray stored_or_new_key()
     return key;
 }
 
-QString opened(QByteArray sealed, QByteArray key)
+std::optional<QString> opened(QByteArray sealed, QByteArray key)
 {
     if (key.size() != key_size || sealed.size() < nonce_size + seal_size)
-        return {};
+        return std::nullopt;
     QByteArray plain(sealed.size() - nonce_size - seal_size, Qt::Uninitialized);
     const int refused = crypto_secretbox_open_easy(
         bytes(plain), bytes(sealed) + nonce_size, sealed.size() - nonce_size, bytes(sealed), bytes(key));
-    return refused ? QString() : QString::fromUtf8(plain);
+    return refused ? std::nullopt : std::optional(QString::fromUtf8(plain));
 }
 
 } // namespace
@@ -79,16 +80,27 @@ QString protect_secret(const QString& secret)
     return mark + QString::fromLatin1((nonce + sealed).toBase64());
 }
 
-QString reveal_secret(const QString& stored)
+/// Empty when the key does not open it.
+std::optional<QString> opened_secret(const QString& stored)
 {
-    if (!is_protected_secret(stored))
-        return stored;
     try {
         start_library();
         return opened(QByteArray::fromBase64(stored.mid(mark.size()).toLatin1()), stored_key());
     } catch (const Error&) {
-        return {};
+        return std::nullopt;
     }
+}
+
+QString reveal_secret(const QString& stored)
+{
+    if (!is_protected_secret(stored))
+        return stored;
+    return opened_secret(stored).value_or(QString());
+}
+
+bool is_unreadable_secret(const QString& stored)
+{
+    return is_protected_secret(stored) && !opened_secret(stored);
 }
 
 bool is_protected_secret(const QString& stored)

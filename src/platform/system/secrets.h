@@ -16,4 +16,8 @@ QString reveal_secret(const QString& stored);
 
 bool is_protected_secret(const QString& stored);
 
+/// A protected secret that this user's key does not open, as when it was sealed by another user or on another
+/// machine.
+bool is_unreadable_secret(const QString& stored);
+
 } // namespace tw

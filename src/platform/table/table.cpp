@@ -2,6 +2,7 @@
 
 #include "platform/table/failures.h"
 #include "platform/table/file_set.h"
+#include "platform/table/index_file.h"
 #include "platform/table/opening.h"
 #include "platform/table/transaction.h"
 #include "platform/table/view_buffer.h"
@@ -225,6 +226,11 @@ void Table::add_columns(const Layout& columns)
     to_reshape(opening()).add_columns(columns);
 }
 
+void Table::change_columns(const Layout& columns, TableFormat format)
+{
+    to_reshape(opening()).change_columns(columns, format);
+}
+
 void Table::drop_column(const QString& name)
 {
     to_reshape(opening()).drop_column(name);
@@ -290,6 +296,23 @@ bool erase_table(const Path& table)
 {
     TableData::release(table_file_of(table));
     return erase_file_set(table_file_of(table));
+}
+
+std::optional<Path> set_aside_damaged_index(const Path& table)
+{
+    const Path index = index_file_of(table_file_of(table));
+    try {
+        read_index_file(index);
+        return std::nullopt;
+    } catch (const Error& error) {
+        // A file that cannot be reached at all is left for the opening to report.
+        if (error.number() != ErrorNumber::file_damaged)
+            throw;
+    }
+    const Path aside = index.text() + ".damaged";
+    file_system().rename(index, aside);
+    file_system().sync_folder(index.folder());
+    return aside;
 }
 
 } // namespace tw

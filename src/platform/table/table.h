@@ -168,10 +168,15 @@ public:
     Row append(const Values& values = {});
     /// Appends the source's rows that pass, in its order, by column name.
     void append_from(const Table& source, const RowTest& test = {});
-    /// These three rewrite the files and put them in place by rename. They need the only opening,
-    /// and no open transaction may have changed the table.
+    /// These four rewrite the files and put them in place by rename. They need the only opening,
+    /// and no open transaction may have changed the table. A new column that takes nulls is null in every
+    /// row.
     void pack();
     void add_columns(const Layout& columns);
+    /// As `add_columns`, and the table takes that format, which may only be its own or the current one. A
+    /// column of the layout that the table has already takes the layout's form in its place. Every value is
+    /// kept; one that the new form cannot hold throws, and leaves the table as it was.
+    void change_columns(const Layout& columns, TableFormat format);
     void drop_column(const QString& name);
     /// Removes every row, keeping the layout and the tags.
     void clear();
@@ -203,5 +208,8 @@ void close_all_tables();
 std::vector<Path> table_files(const Path& table);
 /// Erases a table that is not open, with its memo and index files. False when there was none.
 bool erase_table(const Path& table);
+/// For a table whose tags its opener builds itself. When the index file is damaged, renames it by adding
+/// ".damaged", in place of an earlier one, so that the table opens without tags, and returns that name.
+std::optional<Path> set_aside_damaged_index(const Path& table);
 
 } // namespace tw

@@ -175,6 +175,38 @@ void TableData::add_columns(const Layout& columns)
             true);
 }
 
+void TableData::change_columns(const Layout& columns, TableFormat format)
+{
+    const TableFormat own = records_.header().format;
+    if (kind_ == TableKind::in_memory || (format != own && format != TableFormat::current))
+        throw Error(ErrorNumber::bad_layout, fmt("Table '%1' cannot take that format.", records_.name()));
+
+    const auto in_format = [&](const Column& column) {
+        return with_columns({}, {column}, format, records_.name()).front();
+    };
+    std::vector<Field> fields = records_.schema().fields();
+    // The older memo pointer is ten digits, the current one a binary number.
+    for (Field& field : fields) {
+        if (field.is_memo() && field.size != fixed_width(ColumnType::memo) && format == TableFormat::current)
+            field.size = fixed_width(ColumnType::memo);
+    }
+    Layout added;
+    for (const Column& column : columns) {
+        const auto same_name = [&](const Field& field) {
+            return lower(field.column.name) == lower(column.name);
+        };
+        const auto present = std::ranges::find_if(fields, same_name);
+        if (present == fields.end()) {
+            added.push_back(column);
+            continue;
+        }
+        const int offset = present->offset;
+        *present = in_format(column);
+        present->offset = offset;
+    }
+    rewrite(with_columns(std::move(fields), added, format, records_.name()), records_.count(), true, format);
+}
+
 void TableData::drop_column(const QString& name)
 {
     std::vector<Field> fields = records_.schema().fields();
@@ -184,13 +216,18 @@ void TableData::drop_column(const QString& name)
     tell_openings();
 }
 
-void TableData::rewrite(const std::vector<Field>& fields, int most_records, bool with_deleted)
+void TableData::rewrite(
+    const std::vector<Field>& fields, int most_records, bool with_deleted, std::optional<TableFormat> format)
 {
     require_writable();
     require_only_opening();
     if (is_enlisted_)
         throw Error(ErrorNumber::not_exclusive, fmt("Table '%1' has changes that are not committed.", file_));
 
+    // Offsets tell the old fields apart even where a foreign file has given two of them one name.
+    std::map<int, const Field*> sources;
+    for (const Field& field : records_.schema().fields())
+        sources.emplace(field.offset, &field);
     const auto fill = [&](Records& target) {
         for (int record = 1; record <= most_records; ++record) {
             if (!with_deleted && records_.is_deleted(record))
@@ -198,20 +235,24 @@ void TableData::rewrite(const std::vector<Field>& fields, int most_records, bool
             Draft draft(target);
             draft.set_deleted(records_.is_deleted(record));
             for (size_t n = 0; n < fields.size(); ++n) {
+                const Field& field = target.schema().fields()[n];
                 if (fields[n].offset > 0)
-                    draft.copy(target.schema().fields()[n], records_, record, fields[n]);
+                    draft.copy(field, records_, record, *sources.at(fields[n].offset));
+                else if (field.column.nullable)
+                    draft.set(field, Value());
             }
             target.append(draft);
         }
     };
     if (kind_ != TableKind::in_memory)
-        return rewrite_files(Schema::arrange(fields), fill);
+        return rewrite_files(Schema::arrange(fields), fill, format);
     Records fresh = Records::in_memory(records_.name(), Schema::arrange(fields));
     fill(fresh);
     go_on_with(std::move(fresh));
 }
 
-void TableData::rewrite_files(Schema schema, const std::function<void(Records&)>& fill)
+void TableData::rewrite_files(
+    Schema schema, const std::function<void(Records&)>& fill, std::optional<TableFormat> format)
 {
     make_owed_repair();
     // This only asks whether another process has the table open.
@@ -220,6 +261,7 @@ void TableData::rewrite_files(Schema schema, const std::function<void(Records&)>
 
     DbfHeader header = records_.header();
     header.schema = std::move(schema);
+    header.format = format.value_or(header.format);
     StagedFiles staged(file_, std::move(header), kind_ == TableKind::stored);
     fill(staged.records());
     const auto reopen = [this] {

@@ -43,6 +43,7 @@ public:
     void add_tag(Tag tag);
     void pack();
     void add_columns(const Layout& columns);
+    void change_columns(const Layout& columns, TableFormat format);
     void drop_column(const QString& name);
 
     // For the outermost transaction.
@@ -58,9 +59,11 @@ private:
     void write_index();
     void finish();
 
-    /// Fields that have an offset take their content from there.
-    void rewrite(const std::vector<Field>& fields, int most_records, bool with_deleted);
-    void rewrite_files(Schema schema, const std::function<void(Records&)>& fill);
+    /// Fields that have an offset take their content from the field that lies there.
+    void rewrite(const std::vector<Field>& fields, int most_records, bool with_deleted,
+        std::optional<TableFormat> format = {});
+    void rewrite_files(
+        Schema schema, const std::function<void(Records&)>& fill, std::optional<TableFormat> format);
     void go_on_with(Records records);
 
     TableKind kind_;

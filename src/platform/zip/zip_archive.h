@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/error.h"
 #include "platform/base/path.h"
 
 #include <vector>
@@ -11,7 +12,19 @@ struct ZipMember {
     /// With "/" between its folders, and none at its end.
     QString name;
     bool is_folder = false;
+    /// As its header declares it, which the reading holds it to.
     qint64 size = 0;
+};
+
+/// An archive, or one of its members, that cannot be unpacked whole. Its message names the archive; its
+/// cause says in a sentence of its own which member it was and what was wrong with it.
+class ZipFault : public Error {
+public:
+    ZipFault(const Path& archive, const QString& cause, ErrorNumber number = ErrorNumber::file_damaged);
+    const QString& cause() const { return cause_; }
+
+private:
+    QString cause_;
 };
 
 enum class StoredFolders { keep, drop };
@@ -22,9 +35,14 @@ std::vector<ZipMember> zip_members(const Path& archive);
 
 /// Reads every member through and checks it against its checksum.
 void test_zip(const Path& archive, const QString& password = {});
+/// Why `test_zip` refuses the archive, as a `ZipFault` gives it; empty when it does not.
+QString zip_fault(const Path& archive, const QString& password = {});
+/// What the members declare in all, in bytes.
+qint64 declared_size(const std::vector<ZipMember>& members);
 
 /// Makes the folder when it is missing. Each member takes the place of the file of its name in one step,
-/// once it has been read whole; nothing is written through a link, and nothing is synced.
+/// once it has been read whole; nothing is written through a link, and nothing is synced. A disk that fills
+/// meanwhile is a `ZipFault` that names the member.
 void unpack_zip(const Path& archive, const Path& folder, StoredFolders folders = StoredFolders::keep,
     const QString& password = {});
 

@@ -18,8 +18,7 @@ class Reader {
 public:
     using Sink = std::function<void(qint64 offset, QByteArrayView data)>;
 
-    Reader(Path archive, const QString& password)
-        : archive_(std::move(archive)), zip_(open_zip(archive_, ZIP_RDONLY))
+    Reader(Path archive, const QString& password) : archive_(std::move(archive)), zip_(open_archive(archive_))
     {
         if (!password.isEmpty())
             zip_set_default_password(zip_.get(), password.toUtf8().constData());
@@ -32,51 +31,83 @@ public:
     /// Reading to the end is what makes libzip compare the checksum.
     void read(size_t index, const Sink& sink)
     {
+        const ZipMember& member = members_[index];
         const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
             zip_fopen_index(zip_.get(), index, 0), zip_fclose);
         if (!file)
-            refuse(zip_strerror(zip_.get()));
+            refuse(unreadable(member, zip_get_error(zip_.get())));
 
-        const ZipMember& member = members_[index];
         qint64 done = 0;
         while (const zip_int64_t count = zip_fread(file.get(), chunk_.data(), chunk_.size())) {
             if (count < 0)
-                refuse(zip_file_strerror(file.get()));
+                refuse(unreadable(member, zip_file_get_error(file.get())));
             if (count > member.size - done)
-                refuse(fmt("member '%1' is larger than it claims", member.name));
+                refuse(fmt("Member '%1' is larger than its header declares.", member.name));
             sink(done, {chunk_.constData(), count});
             done += count;
         }
     }
 
-private:
-    [[noreturn]] void refuse(const QString& reason) const
+    [[noreturn]] void refuse(const QString& cause, ErrorNumber number = ErrorNumber::file_damaged) const
     {
-        throw Error(ErrorNumber::file_damaged, fmt("Cannot read archive '%1': %2.", archive_, reason));
+        throw ZipFault(archive_, cause, number);
+    }
+
+private:
+    static ZipHandle open_archive(const Path& archive)
+    {
+        try {
+            return open_zip(archive, ZIP_RDONLY);
+        } catch (const Error& error) {
+            if (error.number() != ErrorNumber::file_damaged)
+                throw;
+            throw ZipFault(archive, "It cannot be read as a ZIP archive.");
+        }
+    }
+
+    static QString unreadable(const ZipMember& member, zip_error_t* error)
+    {
+        switch (zip_error_code_zip(error)) {
+        case ZIP_ER_CRC: return fmt("Member '%1' does not match its checksum.", member.name);
+        case ZIP_ER_NOPASSWD:
+        case ZIP_ER_WRONGPASSWD: return fmt("Member '%1' needs another password.", member.name);
+        default: return fmt("Member '%1' cannot be read: %2.", member.name, zip_error_strerror(error));
+        }
     }
 
     ZipMember describe(zip_uint64_t index) const
     {
         zip_stat_t status;
         if (zip_stat_index(zip_.get(), index, 0, &status) != 0)
-            refuse(zip_strerror(zip_.get()));
+            refuse(fmt("Member %1 cannot be read: %2.", index + 1, zip_strerror(zip_.get())));
 
         const QString name = QString::fromUtf8(status.name).replace('\\', '/');
         QStringList steps = name.split('/', Qt::SkipEmptyParts);
         steps.removeAll(".");
         const bool is_folder = name.endsWith('/');
         const bool stays_inside = !name.startsWith('/') && std::ranges::all_of(steps, is_bare_name);
-        if (!stays_inside || (steps.isEmpty() && !is_folder) || is_special(index))
-            refuse(fmt("member '%1' is not allowed", name));
-        return {steps.join('/'), is_folder, static_cast<qint64>(status.size)};
+        if (!stays_inside)
+            refuse(fmt("Member '%1' leads out of the folder.", name));
+        if (steps.isEmpty() && !is_folder)
+            refuse(fmt("Member '%1' has no name.", name));
+        if (const QString kind = special_kind(index); !kind.isEmpty())
+            refuse(fmt("Member '%1' is %2.", name, kind));
+        // A size beyond what a file can have is no size that could be unpacked either.
+        const qint64 size = status.size > zip_uint64_t(std::numeric_limits<qint64>::max())
+            ? std::numeric_limits<qint64>::max()
+            : static_cast<qint64>(status.size);
+        return {steps.join('/'), is_folder, size};
     }
 
-    bool is_special(zip_uint64_t index) const
+    /// Empty for a file or a folder.
+    QString special_kind(zip_uint64_t index) const
     {
         zip_uint32_t attributes = 0;
         zip_file_get_external_attributes(zip_.get(), index, 0, nullptr, &attributes);
         const mode_t mode = attributes >> 16;
-        return S_ISLNK(mode) || S_ISCHR(mode) || S_ISBLK(mode) || S_ISSOCK(mode);
+        if (S_ISLNK(mode))
+            return "a link";
+        return S_ISCHR(mode) || S_ISBLK(mode) || S_ISSOCK(mode) ? "a device" : QString();
     }
 
     Path archive_;
@@ -99,13 +130,27 @@ void unpack_member(Reader& reader, size_t index, const Path& target)
 {
     const Path partial = target.text() + ".partial";
     auto leftover = qScopeGuard([&] { ::remove(QFile::encodeName(partial.resolved()).constData()); });
-    const auto file = file_system().open(partial, OpenMode::create);
-    reader.read(index, [&](qint64 offset, QByteArrayView data) { file->write(offset, data); });
-    file_system().rename(partial, target);
+    try {
+        const auto file = file_system().open(partial, OpenMode::create);
+        reader.read(index, [&](qint64 offset, QByteArrayView data) { file->write(offset, data); });
+        file_system().rename(partial, target);
+    } catch (const ZipFault&) {
+        throw;
+    } catch (const Error& error) {
+        if (!reports_full_disk(error.message()))
+            throw;
+        reader.refuse(fmt("There is no room left on the disk for member '%1'.", reader.members()[index].name),
+            ErrorNumber::file_failure);
+    }
     leftover.dismiss();
 }
 
 } // namespace
+
+ZipFault::ZipFault(const Path& archive, const QString& cause, ErrorNumber number)
+    : Error(number, fmt("Cannot unpack '%1'. %2", archive, cause)), cause_(cause)
+{
+}
 
 std::vector<ZipMember> zip_members(const Path& archive)
 {
@@ -117,6 +162,26 @@ void test_zip(const Path& archive, const QString& password)
     Reader reader(archive, password);
     for (size_t index = 0; index < reader.members().size(); ++index)
         reader.read(index, [](qint64, QByteArrayView) {});
+}
+
+QString zip_fault(const Path& archive, const QString& password)
+{
+    try {
+        test_zip(archive, password);
+        return {};
+    } catch (const ZipFault& fault) {
+        return fault.cause();
+    }
+}
+
+qint64 declared_size(const std::vector<ZipMember>& members)
+{
+    qint64 total = 0;
+    for (const ZipMember& member : members) {
+        if (__builtin_add_overflow(total, member.size, &total))
+            return std::numeric_limits<qint64>::max();
+    }
+    return total;
 }
 
 void unpack_zip(const Path& archive, const Path& folder, StoredFolders folders, const QString& password)

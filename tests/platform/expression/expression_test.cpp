@@ -10,7 +10,8 @@ class SampleRow : public Scope {
     {
         const std::map<QString, Value> columns{{"trn_id", 42}, {"cage", "1ab23  "}, {"price", 12.50_dec},
             {"date", QDate(2026, 3, 9)}, {"no_date", QDate()}, {"select", true}, {"nothing", Value()},
-            {"sent", QDateTime({2026, 3, 9}, {14, 5, 9})}};
+            {"sent", QDateTime({2026, 3, 9}, {14, 5, 9})}, {"first_day", QDate(1, 1, 1)},
+            {"last_time", QDateTime({9999, 12, 31}, {23, 59, 59})}};
         const bool is_known = columns.contains(name) && (alias.isEmpty() || alias == "a13");
         return is_known ? std::optional(columns.at(name)) : std::nullopt;
     }
@@ -78,6 +79,29 @@ TEST(Expression, RefusesWhatItCannotEvaluate)
     };
     for (const auto& test : cases)
         EXPECT_EQ(error_of([&] { value_of(test.first); }), test.second) << test.first.left(30).toStdString();
+}
+
+TEST(Expression, MovesDatesAndTimesAcrossTheWholeRange)
+{
+    const std::pair<const char*, Value> cases[] = {
+        {"sent - 4010000000", QDateTime({1899, 2, 11}, {13, 11, 49})},
+        {"sent + 4010000000", QDateTime({2153, 4, 4}, {14, 58, 29})},
+        {"-4010000000 + sent", QDateTime({1899, 2, 11}, {13, 11, 49})},
+        {"date - 739000", QDate(2, 11, 15)},
+        {"2912000 + date", QDate(9998, 12, 21)},
+        {"first_day + 3652058", QDate(9999, 12, 31)},
+        {"DATE(9999, 12, 31) - 3652058", QDate(1, 1, 1)},
+        {"last_time - 315537897599", QDateTime({1, 1, 1}, {0, 0, 0})},
+        {"last_time - 315537897599 - last_time", -315537897599},
+        {"no_date + 99999999999", QDate()},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(value_of(text), expected) << text;
+
+    for (const char* beyond :
+        {"first_day - 1", "DATE(9999, 12, 31) + 1", "date + 3652059", "date - 2000000000", "last_time + 1",
+            "last_time - 315537897600", "sent + 99999999999999999999", "sent - 99999999999 * 99999999999"})
+        EXPECT_EQ(error_of([&] { value_of(beyond); }), ErrorNumber::overflow) << beyond;
 }
 
 TEST(Expression, ListsEachNameThatItReadsOnce)

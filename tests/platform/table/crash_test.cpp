@@ -130,6 +130,10 @@ TEST_F(Crash, APowerCutLeavesATableAndItsMemosTogether)
 {
     expect_old_or_new_after_every_cut([&] { a.pack(); });
     expect_old_or_new_after_every_cut([&] { a.add_columns({column::memo("more")}); });
+    expect_old_or_new_after_every_cut([&] {
+        a.change_columns(
+            {column::memo("notes").or_null(), column::text("more", 3).or_null()}, TableFormat::current);
+    });
     expect_old_or_new_after_every_cut([&] { a.clear(); });
 }
 

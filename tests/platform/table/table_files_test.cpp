@@ -129,6 +129,18 @@ with dbf.Table(sys.argv[1] + 'nulls', 'a C(2) null; b N(3,0) null', dbf_type='vf
             python("import dbfread, sys\nprint(*(len(row['NOTES']) for row in dbfread.DBF(sys.argv[1])))",
                 {table.file().text()}),
             "10 10\n");
+        // The older form has no nulls; the change to the current one keeps every value.
+        table.change_columns(
+            {column::memo("notes").or_null(), column::text("code", 3).or_null()}, TableFormat::current);
+        EXPECT_EQ(python(R"(
+import dbfread, sys
+table = dbfread.DBF(sys.argv[1])
+print(table.header.dbversion, *((len(row['NOTES']), row['NAME'], row['CODE'], row['_NullFlags']) for row in table))
+)",
+                      {table.file().text()}),
+            "48 (10, 'Café', '', b'\\x02') (10, 'Café', '', b'\\x02')\n");
+        EXPECT_TRUE(table.value("code").is_null());
+        EXPECT_EQ(table.text("notes"), "two\r\nlines");
     }
     const Table nulls = Table::open(folder / "nulls");
     EXPECT_EQ(nulls.value("a"), Value("x"));
