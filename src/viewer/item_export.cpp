@@ -55,12 +55,14 @@ Completion export_items(const Table& items, ItemChoice choice, ExportFormat form
     // With the reason, but for a name that is not a bare one. A full disk's file is only a draft of the
     // export.
     const auto no_room = [&] {
-        return Completion(1, fmt("Unable to export %1. %2", name, full_disk_text("the file was not written")), true);
+        return Completion(
+            1, fmt("Unable to export %1. %2", name, full_disk_text("the file was not written")), true);
     };
     const auto unable = [&](const Attempt& attempt = {}) {
         if (attempt)
             return fail("Unable to export %1.", name);
-        return is_disk_full(*attempt.error) ? no_room() : fail("Unable to export %1. %2", name, attempt.message());
+        return is_disk_full(*attempt.error) ? no_room()
+                                            : fail("Unable to export %1. %2", name, attempt.message());
     };
     if (!is_bare_name(name))
         return unable();

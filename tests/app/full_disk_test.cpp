@@ -127,7 +127,7 @@ public:
             completes(1, told));
         disk.mend();
         EXPECT_THAT(tw::export_items(notice.items, ItemChoice::all, ExportFormat::dbf, "105-417"),
-            completes(0, "Solicitations on your desktop as 105-417"));
+            completes(0, "Solicitations on your desktop as 105-417.dbf"));
         EXPECT_TRUE((folder / "Desktop/105-417.dbf").is_file());
     }
 
