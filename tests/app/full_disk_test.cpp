@@ -149,6 +149,26 @@ public:
         EXPECT_EQ(pub.pub_ref_tab.record_count(), 1);
     }
 
+    void purge_quote_file(const QString& told)
+    {
+        quote_first_item();
+        closeqta(1);
+        ASSERT_TRUE(quote());
+        putkey("confirm notice purge", "no");
+        user.expect_screen("Quote Files", [&] {
+            disk.refuse_writes();
+            user.click("Purge Quote");
+            EXPECT_EQ(user.status(), told);
+            disk.mend();
+            user.click("Purge Quote");
+            EXPECT_EQ(user.status(), "1ABC2-2 has been purged.");
+            user.screen().close();
+        });
+        user.choose_menu("Quote Files");
+        EXPECT_THAT(columns_of_rows(pub.pub_qtb_tab, "idnqtb_qtb"), ElementsAre("1", "2"));
+        EXPECT_EQ(pub.pub_qtb_tab.record_count(), 2);
+    }
+
     void exit(const QString& told)
     {
         dialogs.expect(told);
@@ -285,6 +305,9 @@ INSTANTIATE_TEST_SUITE_P(Stores, FullDisk,
         Store{"PurgeWithItsPack",
             "The disk is full, so 102-1 was not purged. Make room on it, and try again.",
             &FullDisk::purge_and_pack},
+        Store{"QuoteFilePurgedWithItsPack",
+            "The disk is full, so 1ABC2-2 was not purged. Make room on it, and try again.",
+            &FullDisk::purge_quote_file},
         Store{"Exit",
             "TARNWICK3 disk full notice\n"
             "The disk is full, so the size and place of 'Tarnwick Solicitation Notices' were not saved. Make "
