@@ -162,12 +162,13 @@ Result<Path> twx_backup_function(int generations, const QString& scope)
     if (!compressor.exists())
         return fail("%1 not found.", compressor);
 
-    const Waiting waiting;
     Path archive;
+    std::optional<Waiting> waiting;
     const Completion written = or_failure([&] {
         erase_unfinished_archives();
         file_system().make_folder(pub.pub_twx_bku_folder);
         archive = free_archive_name();
+        waiting.emplace(fmt("Writing the backup archive %1.", archive));
         const BackupSelection selection(!scope.contains("partial"));
         close_stored_data();
         return write_archive(compressor, archive, selection);

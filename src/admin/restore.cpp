@@ -58,12 +58,14 @@ void supply_memo_file(const Path& key_store)
 }
 
 /// Makes sure of what the tool has unpacked, and returns the names of the files that are to be put in place.
-QStringList checked_files(const Path& unpacked, const BackupContents& contents)
+QStringList checked_files(const Path& unpacked, const BackupContents& contents, Waiting& waiting)
 {
     QStringList names;
     for (const ZipMember& member : contents.files) {
         if (is_passing_file(member))
             continue;
+        // Writing a large table out to the disk takes a while.
+        waiting.keep_alive();
         const auto file = file_system().open(unpacked / member.name, OpenMode::read);
         if (file->size() != member.size)
             throw Error(ErrorNumber::file_damaged, fmt("File '%1' is incomplete.", member.name));
@@ -79,7 +81,7 @@ QStringList checked_files(const Path& unpacked, const BackupContents& contents)
     return names;
 }
 
-void put_in_place(const Path& unpacked, const QStringList& names)
+void put_in_place(const Path& unpacked, const QStringList& names, Waiting& waiting)
 {
     const Path& program_folder = pub.pub_default_location;
     QSet<QString> folders;
@@ -98,13 +100,15 @@ void put_in_place(const Path& unpacked, const QStringList& names)
 
     for (const QString& name : names)
         move_file(unpacked / name, program_folder / name);
-    for (const QString& folder : folders)
+    for (const QString& folder : folders) {
+        waiting.keep_alive();
         file_system().sync_folder(folder);
+    }
 }
 
 Completion restore_with(const QString& tool, const Path& archive)
 {
-    const Waiting waiting;
+    Waiting waiting(fmt("Restoring the database from %1.", archive));
     const BackupContents contents = tested_backup_contents(archive);
     // A table that cannot even be closed is about to be replaced.
     tolerate(close_stored_data);
@@ -119,7 +123,7 @@ Completion restore_with(const QString& tool, const Path& archive)
         return Completion(1, unpacked.text());
 
     const Path old_program_folder = work_folder / contents.folder;
-    put_in_place(old_program_folder, checked_files(old_program_folder, contents));
+    put_in_place(old_program_folder, checked_files(old_program_folder, contents, waiting), waiting);
     erase_file(pub.pub_default_location / backup_list_name);
     return succeed("Restore of %1 has completed.", archive);
 }

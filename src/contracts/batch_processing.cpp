@@ -58,7 +58,7 @@ Completion send(int idnk03, Channel channel)
     if (channel == Channel::email)
         return mail_edi_file(*rows);
     // An invoice added meanwhile would be marked as sent without being in the file.
-    const Waiting takes_no_input;
+    const Waiting takes_no_input(fmt("Sending %1 to the maker.", edi_file_name));
     return ftp_to_tarnwick_url(pub.pub_default_location, edi_file_name);
 }
 

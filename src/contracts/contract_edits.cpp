@@ -38,11 +38,11 @@ Completion save(const QString& reference, std::vector<Table> views, const std::f
 
 } // namespace
 
-Completion save_contract(Table list, Values entries)
+Verdict save_contract(Table list, Values entries)
 {
     for (const char* code : {"st_cod_k01", "mf_cod_k01"})
         entries.set(code, upper(trim(list.text(code))));
-    if (const Completion checked = k01_edit(with_entries(list, k01, entries)); !checked)
+    if (Verdict checked = k01_edit(with_entries(list, k01, entries)); !checked)
         return checked;
     const Completion saved = update_row(list, entries, plain_store("k01"));
     if (!saved)
@@ -60,10 +60,10 @@ Completion save_contract(Table list, Values entries)
     return saved;
 }
 
-Completion save_line_item(Table line_item, Values entries)
+Verdict save_line_item(Table line_item, Values entries)
 {
     const Values line = with_entries(line_item, k02, entries);
-    if (const Completion checked = k02_edit(line); !checked)
+    if (Verdict checked = k02_edit(line); !checked)
         return checked;
     entries.set(product_id_of(line, k02));
     entries.set(
@@ -71,17 +71,17 @@ Completion save_line_item(Table line_item, Values entries)
     return on_full_disk(update_row(line_item, entries, commit_k02), "the CLIN was not saved");
 }
 
-Completion save_invoice(Table invoice, Table line, const Values& entries)
+Verdict save_invoice(Table invoice, Table line, const Values& entries)
 {
     const Values new_invoice = with_entries(invoice, k04, entries);
     const Values new_line = with_entries(line, k05, entries);
-    if (const Completion checked = k05_edit(new_invoice); !checked)
+    if (Verdict checked = k05_edit(new_invoice); !checked)
         return checked;
-    if (const Completion checked = k02_edit(Values(new_line).set(new_invoice)); !checked)
+    if (Verdict checked = k02_edit(Values(new_line).set(new_invoice)); !checked)
         return checked;
     const Decimal quantity = new_line.value("invqty_k05").number();
     if (quantity.is_zero())
-        return fail("The quantity shipped may not be zero.");
+        return {fail("The quantity shipped may not be zero."), "invqty"};
 
     Values invoice_changes = entries.by_name(layout_of(k04));
     if (new_invoice.value("st_typ_k04").is_empty())
@@ -100,9 +100,9 @@ Completion save_invoice(Table invoice, Table line, const Values& entries)
     return on_full_disk(saved, "the invoice was not saved");
 }
 
-Completion save_shipment_notice(Table invoice, const Values& entries, bool set_as_default)
+Verdict save_shipment_notice(Table invoice, const Values& entries, bool set_as_default)
 {
-    if (const Completion checked = edit_856(with_entries(invoice, k04, entries)); !checked)
+    if (Verdict checked = edit_856(with_entries(invoice, k04, entries)); !checked)
         return checked;
     const Completion saved = save("commit_k04", {invoice}, [&] {
         const Completion stored = update_row(invoice, entries, commit_k04);

@@ -46,6 +46,21 @@ Completion started(const char* operation);
 /// The same, for an operation that cannot fail and returns its natural result.
 void note_started(const char* operation);
 
+/// A check's outcome, and the field that its failure is about, by a name that the field's control is bound
+/// to; empty where the failing rule cannot name one.
+class Verdict : public Completion {
+public:
+    Verdict(Completion completion, QString about = {})
+        : Completion(std::move(completion)), about_(std::move(about))
+    {
+    }
+
+    const QString& about() const { return about_; }
+
+private:
+    QString about_;
+};
+
 /// A value, or the failure that stands in its place.
 template <typename T>
 class [[nodiscard]] Result {

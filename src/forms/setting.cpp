@@ -6,8 +6,8 @@ namespace tw {
 
 ui::Binding setting(const QString& name)
 {
-    return {
-        [name] { return Value(getkey(name)); }, [name](const Value& value) { putkey(name, value.text()); }};
+    return {[name] { return Value(getkey(name)); },
+        [name](const Value& value) { putkey(name, value.text()); }, {}, name};
 }
 
 } // namespace tw

@@ -4,6 +4,8 @@
 #include "platform/base/error.h"
 #include "platform/base/path.h"
 #include "platform/base/text.h"
+#include "platform/base/waiting.h"
+#include "platform/system/process.h"
 #include "tool/html_as_text.h"
 #include "tool/transfer_tools.h"
 #include "tool/zip_programs.h"
@@ -11,7 +13,10 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <csignal>
+#include <fcntl.h>
 #include <iostream>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -35,6 +40,21 @@ const std::vector<Tool> tools{
     {"htmlastext", tw::run_html_as_text},
 };
 
+/// The program that runs this one may show how far its transfer has come.
+void tell_progress_to_caller()
+{
+    bool is_given = false;
+    const int descriptor = qEnvironmentVariableIntValue(tw::progress_variable, &is_given);
+    if (!is_given || ::fcntl(descriptor, F_GETFD) < 0)
+        return;
+    // A caller that has stopped waiting must not end the transfer.
+    std::signal(SIGPIPE, SIG_IGN);
+    tw::Waiting::pass_progress_on([descriptor](qint64 done, qint64 whole) {
+        const QByteArray line = QByteArray::number(done) + ' ' + QByteArray::number(whole) + '\n';
+        std::ignore = ::write(descriptor, line.constData(), static_cast<size_t>(line.size()));
+    });
+}
+
 int complain(const QString& text)
 {
     std::cerr << text.toStdString() << '\n';
@@ -46,6 +66,7 @@ int complain(const QString& text)
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
+    tell_progress_to_caller();
     QStringList arguments = QCoreApplication::arguments();
     const QString name = tw::lower(tw::Path(arguments.takeFirst()).stem());
 

@@ -1,6 +1,7 @@
 #include "tool/sftp_session.h"
 
 #include "platform/base/text.h"
+#include "platform/base/waiting.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -139,6 +140,8 @@ int write_whole(sftp_session sftp, const char* name, QByteArrayView content, Sil
     const sftp_file file = sftp_open(sftp, name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (!file)
         return failure_code(sftp);
+    Waiting sending(fmt("Sending %1.", QString::fromUtf8(name)), Waiting::Detail::plain);
+    const qsizetype whole = content.size();
     while (!content.isEmpty()) {
         const auto size = static_cast<size_t>(std::min(content.size(), packet_size));
         const ssize_t written = sftp_write(file, content.data(), size);
@@ -148,6 +151,7 @@ int write_whole(sftp_session sftp, const char* name, QByteArrayView content, Sil
             return code;
         }
         content = content.sliced(written);
+        sending.progress(whole - content.size(), whole);
         alarm.restart();
     }
     return sftp_close(file) == SSH_OK ? SSH_FX_OK : failure_code(sftp);

@@ -6,6 +6,7 @@
 #include "core/pub.h"
 #include "core/temporary_names.h"
 #include "platform/base/files.h"
+#include "platform/base/waiting.h"
 #include "platform/system/machine.h"
 
 namespace tw {
@@ -21,6 +22,7 @@ bool is_installed(ZipTool tool)
 Completion pack_with(
     const QString& tool, const Path& source, bool recurse, const Path& archive, const Path& batch)
 {
+    const Waiting packing(fmt("Packing %1 into %2.", source, archive), Waiting::Detail::plain);
     switch (zip_tools.find(tool).value_or(ZipTool::automatic)) {
     case ZipTool::library: return zip_library_zip_folder(source, archive, !recurse);
     case ZipTool::seven_zip: return seven_zip_zip_folder(source, archive);
@@ -101,6 +103,8 @@ Completion folder_to_zip_filename(
 
 Completion unpack_with(const QString& tool, const Path& archive, const Path& folder, bool keep_folders)
 {
+    // Plain, for what it unpacks is better said by the caller, where there is one.
+    const Waiting unpacking(fmt("Unpacking %1.", archive), Waiting::Detail::plain);
     switch (zip_tools.find(tool).value_or(ZipTool::pkzip)) {
     case ZipTool::library: return zip_library_unzip_file(archive, folder);
     case ZipTool::seven_zip: return seven_zip_unzip_file(archive, folder);

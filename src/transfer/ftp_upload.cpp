@@ -6,6 +6,7 @@
 #include "core/pub.h"
 #include "core/temporary_names.h"
 #include "platform/base/files.h"
+#include "platform/base/waiting.h"
 #include "transfer/upload_script.h"
 
 namespace tw {
@@ -40,6 +41,7 @@ bool is_confirmed_upload(const ServerAccount& account, const Path& file, const Q
 
     const QString command_line =
         fmt("ftp -n -i -s:%1 %2", quote_argument(script.path().text()), quote_argument(account.host));
+    const Waiting sending(fmt("Sending %1 to the upload host %2.", file.name(), account.host));
     if (!run_application(
             command_line, upload_time_limit(file_name_to_size(file), least_seconds), listing.folder()))
         return false;

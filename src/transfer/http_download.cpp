@@ -6,6 +6,7 @@
 #include "core/pub.h"
 #include "core/temporary_names.h"
 #include "platform/base/files.h"
+#include "platform/base/waiting.h"
 #include "platform/net/http.h"
 #include "platform/system/machine.h"
 
@@ -64,6 +65,7 @@ Completion http_download(const QString& url, const Path& file, std::chrono::seco
 
 Completion try_http_download(const QString& url, const Path& file, std::chrono::seconds limit)
 {
+    const Waiting waiting(fmt("Waiting for %1.", shown_url(url)));
     if (!downloads_out_of_sight())
         return tear_download(url, file, pub.pub_default_location, limit);
     return or_failure([&] { return download_out_of_sight(url, file); });

@@ -7,6 +7,7 @@
 #include "core/pub.h"
 #include "core/temporary_names.h"
 #include "platform/base/files.h"
+#include "platform/base/waiting.h"
 #include "transfer/upload_script.h"
 
 namespace tw {
@@ -21,6 +22,8 @@ struct Errand {
     QStringList commands;
     /// The log's words for its beginning; the next status code is its outcome.
     QString start_in_log;
+    /// What the status line says meanwhile.
+    QString waiting_for;
     int seconds = least_seconds;
 };
 
@@ -60,6 +63,8 @@ Completion run_console(const SftpServer& server, const Errand& errand)
     const QString command_line =
         fmt("%1 /script=%2 /log=%3", quote_argument(server.program_folder + "winscp.com"),
             quote_argument(script.path().text()), quote_argument(log.resolved()));
+    // Plain, for the caller may know the file by a better name than the copy that travels.
+    const Waiting waiting(errand.waiting_for, Waiting::Detail::plain);
     if (const Completion run = run_application(command_line, errand.seconds, pub.pub_default_location); !run)
         return fail("%1 failed - %2", errand.title, run.text());
     return judge(errand, log.exists() ? QString::fromUtf8(read_file(log)) : QString());
@@ -71,6 +76,8 @@ Completion sftp_to_tarnwick_url(const Path& folder, const QString& file_name, co
 {
     if (const QString unreadable = unreadable_password("tarnwick_sftp_password"); !unreadable.isEmpty())
         return fail("%1", unreadable);
+    const Waiting sending(
+        fmt("Sending %1 to the upload host %2.", file_name, trim(getkey("tarnwick_sftp_host"))));
     // The file may have its remote name already, and is then no copy to be erased.
     const Path file = folder / remote_name;
     std::optional<WorkFile> copy;
@@ -91,6 +98,7 @@ Completion upload_file(const SftpServer& server, const Path& file, const QString
         const Errand upload{fmt("'%1' SFTP upload to %2", file, server.account.host),
             {"option transfer " + mode, "put " + quote_argument(file.resolved())},
             fmt("Copying \"%1\" to remote directory started", file.resolved()),
+            fmt("Sending %1 to the upload host %2.", file.name(), server.account.host),
             upload_time_limit(file_name_to_size(file), least_seconds)};
         return run_console(server, upload);
     });
@@ -101,7 +109,8 @@ Completion add_account(const SftpServer& server, const QString& login, const QSt
     return or_failure([&] {
         const Errand creation{fmt("Adding the account '%1' to %2", login, server.account.host),
             {fmt("call ./add_account %1 %2", quote_argument(login), quote_argument(password))},
-            "Calling \"./add_account\" started"};
+            "Calling \"./add_account\" started",
+            fmt("Adding an account on the upload host %1.", server.account.host)};
         return run_console(server, creation);
     });
 }

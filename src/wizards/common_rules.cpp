@@ -17,7 +17,7 @@ bool lacks_price(const PriceRow& row, bool is_needed)
 
 } // namespace
 
-Completion check_price_rows(const PriceRows& rows, const PriceDemands& demands)
+Verdict check_price_rows(const PriceRows& rows, const PriceDemands& demands)
 {
     const PriceRow &first = rows[0], &second = rows[1], &third = rows[2];
     const bool as_required = is_as_required(first.delivery);
@@ -30,45 +30,48 @@ Completion check_price_rows(const PriceRows& rows, const PriceDemands& demands)
 
     return first_failure({
         {as_required && demands.is_t_bid,
-            fmt("%1 quotes for 'T' bids require delivery as days 'ARO'.", demands.board)},
-        {first.quantity_number() <= 0, "Enter quantity being quoted."},
+            fmt("%1 quotes for 'T' bids require delivery as days 'ARO'.", demands.board), "aro1_qtb"},
+        {first.quantity_number() <= 0, "Enter quantity being quoted.", "qty1_qtb"},
         {first.quantity_number() != basic_quantity,
-            fmt("The basic quantity being quoted must be %1 for a bid without exception.", basic_quantity)},
-        {lacks_price(first, true), "Enter the unit price."},
+            fmt("The basic quantity being quoted must be %1 for a bid without exception.", basic_quantity),
+            "qty1_qtb"},
+        {lacks_price(first, true), "Enter the unit price.", "up1_qtb"},
         {!as_required && (is_blank(first.delivery) || !typed_days(first.delivery)),
             demands.is_t_bid ? "Enter the delivery in days ARO."
-                             : "Enter the delivery in days ARO or 'as/req'."},
+                             : "Enter the delivery in days ARO or 'as/req'.",
+            "aro1_qtb"},
 
-        {lacks_quantity(second), "Re-enter the second quantity."},
+        {lacks_quantity(second), "Re-enter the second quantity.", "qty2_qtb"},
         {has_second && second.quantity_number() < first.quantity_number(),
-            "The second quantity must be greater than the first."},
-        {lacks_price(second, has_second), "Enter the second unit price."},
-        {has_second && !typed_days(second.delivery), "Re-enter the second delivery."},
+            "The second quantity must be greater than the first.", "qty2_qtb"},
+        {lacks_price(second, has_second), "Enter the second unit price.", "up2_qtb"},
+        {has_second && !typed_days(second.delivery), "Re-enter the second delivery.", "aro2_qtb"},
 
-        {lacks_quantity(third), fmt("Re-enter the %1 quantity.", third_name)},
+        {lacks_quantity(third), fmt("Re-enter the %1 quantity.", third_name), "qty3_qtb"},
         {has_third && third.quantity_number() < second.quantity_number() && !demands.third_may_be_smaller,
-            fmt("The %1 quantity must be greater than the second.", third_name)},
-        {lacks_price(third, has_third && !is_waived), fmt("Enter the %1 unit price.", third_name)},
-        {has_third && !is_waived && !typed_days(third.delivery),
-            fmt("Re-enter the %1 delivery.", third_name)},
+            fmt("The %1 quantity must be greater than the second.", third_name), "qty3_qtb"},
+        {lacks_price(third, has_third && !is_waived), fmt("Enter the %1 unit price.", third_name), "up3_qtb"},
+        {has_third && !is_waived && !typed_days(third.delivery), fmt("Re-enter the %1 delivery.", third_name),
+            "aro3_qtb"},
         {board_wants_fat && !is_waived && third.quantity_number() != demands.fat_quantity,
-            fmt("The FAT quantity must be %1.", demands.fat_quantity)},
+            fmt("The FAT quantity must be %1.", demands.fat_quantity), "qty3_qtb"},
         {board_wants_fat && is_waived && (third.price_number() != 0 || third.days() != 0),
-            "The unit price and delivery must be blank when 'FAT waiver' is checked."},
+            "The unit price and delivery must be blank when 'FAT waiver' is checked.",
+            third.price_number() != 0 ? "up3_qtb" : "aro3_qtb"},
     });
 }
 
-Completion check_company(Values& answers, bool is_first_quote)
+Verdict check_company(Values& answers, bool is_first_quote)
 {
     const auto text = [&](const char* column) { return trim(answers.value(column).text()); };
     const QString cage = upper(text("scage_qtb"));
     const QString address = text("saddr1_qtb");
     const QString city = text("scitys_qtb");
-    const Completion checked = first_failure({
-        {!is_cage_code(cage), "Your CAGE code should be 5 characters."},
-        {text("sname_qtb").size() < 3, "Your company name should be at least 3 characters."},
-        {address.size() < 3, "The first address line is required."},
-        {city.size() < 5, "Your company city and state is required."},
+    const Verdict checked = first_failure({
+        {!is_cage_code(cage), "Your CAGE code should be 5 characters.", "scage_qtb"},
+        {text("sname_qtb").size() < 3, "Your company name should be at least 3 characters.", "sname_qtb"},
+        {address.size() < 3, "The first address line is required.", "saddr1_qtb"},
+        {city.size() < 5, "Your company city and state is required.", "scitys_qtb"},
     });
     if (!checked || !is_first_quote || !text("s1cage_qtb").isEmpty() || !text("s2cage_qtb").isEmpty())
         return checked;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/completion.h"
+#include "wizards/entry_rules.h"
 #include "wizards/price_rows.h"
 
 // The pages that both wizards check alike. Each gives code 1 with the message of the first rule that fails.
@@ -20,10 +21,10 @@ struct PriceDemands {
     bool third_may_be_smaller = false;
 };
 
-Completion check_price_rows(const PriceRows& rows, const PriceDemands& demands);
+Verdict check_price_rows(const PriceRows& rows, const PriceDemands& demands);
 
 /// Of a first quote, a company that passes also becomes the shipping point and the three facilities,
 /// as long as those have no CAGE.
-Completion check_company(Values& answers, bool is_first_quote);
+Verdict check_company(Values& answers, bool is_first_quote);
 
 } // namespace tw

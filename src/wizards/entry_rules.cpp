@@ -11,10 +11,11 @@ std::optional<Decimal> typed_number(const QString& text, int decimals)
 
 } // namespace
 
-Completion first_failure(std::initializer_list<Rule> rules)
+Verdict first_failure(std::initializer_list<Rule> rules)
 {
     const auto* broken = std::ranges::find_if(rules, &Rule::fails);
-    return broken == rules.end() ? Completion(0, {}) : Completion(1, broken->message);
+    return broken == rules.end() ? Verdict(Completion(0, {}))
+                                 : Verdict(Completion(1, broken->message), broken->about);
 }
 
 std::optional<int> typed_quantity(const QString& text)

@@ -9,10 +9,12 @@ namespace tw {
 struct Rule {
     bool fails;
     QString message;
+    /// The answer, by its column, that the user must correct; empty where the rule cannot name one.
+    QString about = {};
 };
 
 /// Code 1 with the message of the first rule that fails; otherwise code 0 and no text.
-Completion first_failure(std::initializer_list<Rule> rules);
+Verdict first_failure(std::initializer_list<Rule> rules);
 
 /// A unit price must lie above this.
 inline const Decimal least_unit_price = Decimal::scaled(1, 4);

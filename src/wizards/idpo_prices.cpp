@@ -31,14 +31,20 @@ void IdpoPrices::store(int prd_no)
     }
 }
 
-Completion IdpoPrices::check() const
+QString unit_price_name(size_t at)
+{
+    return fmt("up_cf6 %1", at + 1);
+}
+
+Verdict IdpoPrices::check() const
 {
     static const char* const ordinals[] = {"1st", "2nd", "3rd", "4th"};
     for (size_t at = 0; at < ranges.size(); ++at) {
         if (ranges[at].price <= least_unit_price)
-            return fail("Enter the %1 unit price.", ordinals[at]);
+            return {fail("Enter the %1 unit price.", ordinals[at]), unit_price_name(at)};
         if (at > 0 && ranges[at].price > ranges[at - 1].price)
-            return fail("The %1 unit price exceeds the %2.", ordinals[at], ordinals[at - 1]);
+            return {fail("The %1 unit price exceeds the %2.", ordinals[at], ordinals[at - 1]),
+                unit_price_name(at)};
     }
     return succeed("");
 }

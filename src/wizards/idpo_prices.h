@@ -29,7 +29,7 @@ public:
     /// Shows that production line, dropping what has not been stored.
     void load(int prd_no);
     void store(int prd_no);
-    Completion check() const;
+    Verdict check() const;
     /// The first three ranges of the first production line, as the quote line's prices.
     Values values() const;
 
@@ -42,5 +42,8 @@ private:
     Table cf6_tab_;
     int prd_no_last_ = 0;
 };
+
+/// What the box of a range's unit price is bound to, for a refusal to point at it; from 0.
+QString unit_price_name(size_t at);
 
 } // namespace tw

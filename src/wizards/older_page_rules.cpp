@@ -16,7 +16,7 @@ bool is_readable(const PriceRow& row)
     return typed_quantity(row.quantity) && typed_price(row.price);
 }
 
-Completion check_prices(const OlderQuote& quote)
+Verdict check_prices(const OlderQuote& quote)
 {
     // Type 3 needs no prices, but may carry the twelve-page wizard's, and a mistyped one must not become 0.
     const bool is_mistyped =
@@ -30,7 +30,7 @@ Completion check_prices(const OlderQuote& quote)
             .is_fat_binding = true});
 }
 
-Completion check_details(const OlderQuote& quote)
+Verdict check_details(const OlderQuote& quote)
 {
     const bool is_t_bid = quote.bid_type == "T";
     const bool is_one_clin = !quote.answers.value("allqty_qtb").flag();
@@ -43,40 +43,51 @@ Completion check_details(const OlderQuote& quote)
     const QString board_place = quote.x01_tab_form.text("inspcd_x01");
     const int validity = typed_days(quote.text("valday_qtb")).value_or(0);
 
+    // The place of inspection named is the first of the two that is wrong.
+    const auto place_at_fault = [&](const QString& wanted) {
+        return supplies != wanted ? "insmat_qtb" : "inspkg_qtb";
+    };
     return first_failure({
-        {is_one_clin && is_t_bid, "Bulletin Board quotes for 'T' bids do not support individual CLINs."},
-        {!board_fob.isEmpty() && fob != board_fob, fmt("RFQ required FOB '%1'.", board_fob)},
+        {is_one_clin && is_t_bid, "Bulletin Board quotes for 'T' bids do not support individual CLINs.",
+            "allqty_qtb"},
+        {!board_fob.isEmpty() && fob != board_fob, fmt("RFQ required FOB '%1'.", board_fob), "fobcod_qtb"},
         {!board_place.isEmpty() && (supplies != board_place || packaging != board_place),
-            fmt("RFQ required PIC (place of inspection code) '%1' for packaging & materials.", board_place)},
+            fmt("RFQ required PIC (place of inspection code) '%1' for packaging & materials.", board_place),
+            place_at_fault(board_place)},
         {leaves_place_open && quote.agency_format != "DSCR",
-            "DISC BBS quotes for 'T' bids require inspection locations as 'Origin' or 'Destination'."},
+            "DISC BBS quotes for 'T' bids require inspection locations as 'Origin' or 'Destination'.",
+            supplies == "A" ? "insmat_qtb" : "inspkg_qtb"},
         {leaves_place_open && supplies != packaging,
-            "Specify both or neither inspection locations as 'As Required'."},
+            "Specify both or neither inspection locations as 'As Required'.", "insmat_qtb"},
         {is_one_clin && quote.text("clin_qtb").isEmpty(),
-            "When quoting an individual CLIN the CLIN must be entered (e.g. 000100)."},
-        {quote.text("trmdes_qtb").isEmpty(), "Payment terms are required."},
-        {validity < 10 || validity > 365, "Vaidity must be between 10 and 365 days."},
+            "When quoting an individual CLIN the CLIN must be entered (e.g. 000100).", "clin_qtb"},
+        {quote.text("trmdes_qtb").isEmpty(), "Payment terms are required.", "trmdes_qtb"},
+        {validity < 10 || validity > 365, "Vaidity must be between 10 and 365 days.", "valday_qtb"},
         {quote.quote_type() == BidType::alternate && quote.text("p0301_qtb").isEmpty(),
-            "Alternate bid selected on prior page, but the reason code is blank."},
-        {fob == "O" && quote.text("shpcty_qtb").isEmpty(), "Shipping location required for FOB origin."},
+            "Alternate bid selected on prior page, but the reason code is blank.", "p0301_qtb"},
+        {fob == "O" && quote.text("shpcty_qtb").isEmpty(), "Shipping location required for FOB origin.",
+            "shpcty_qtb"},
     });
 }
 
-Completion check_packaging(const OlderQuote& quote)
+Verdict check_packaging(const OlderQuote& quote)
 {
     return first_failure({{quote.overrides_packaging && quote.text("pkgnte_qtb").isEmpty(),
-        "Override bid packaging is checked but packaging information is blank."}});
+        "Override bid packaging is checked but packaging information is blank.", "pkgnte_qtb"}});
 }
 
-Completion check_facilities(const OlderQuote& quote)
+Verdict check_facilities(const OlderQuote& quote)
 {
     for (int number = 1;
          const char* whose : {"Manufacturer's", "Material inspection", "Packaging inspection"}) {
         const auto text = [&](const char* column) { return quote.text(fmt(column, number)); };
-        const Completion checked = first_failure({
-            {!is_cage_code(text("s%1cage_qtb")), fmt("%1 CAGE code should be 5 characters.", whose)},
-            {text("s%1name_qtb").size() < 3, fmt("%1 name should be at least 3 characters.", whose)},
-            {text("s%1city_qtb").size() < 5, fmt("%1 city and state is required.", whose)},
+        Verdict checked = first_failure({
+            {!is_cage_code(text("s%1cage_qtb")), fmt("%1 CAGE code should be 5 characters.", whose),
+                fmt("s%1cage_qtb", number)},
+            {text("s%1name_qtb").size() < 3, fmt("%1 name should be at least 3 characters.", whose),
+                fmt("s%1name_qtb", number)},
+            {text("s%1city_qtb").size() < 5, fmt("%1 city and state is required.", whose),
+                fmt("s%1city_qtb", number)},
         });
         if (!checked)
             return checked;
@@ -94,7 +105,7 @@ OlderPage next_page(const OlderQuote& quote, OlderPage page_now, int increment_b
     return place >= 0 && place < std::ssize(order) ? order[place] : price;
 }
 
-Completion edit_page(OlderQuote& quote, OlderPage page)
+Verdict edit_page(OlderQuote& quote, OlderPage page)
 {
     switch (page) {
     case price: return check_prices(quote);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wizards/entry_rules.h"
 #include "wizards/older_quote.h"
 #include "wizards/wizard_buttons.h"
 
@@ -12,7 +13,7 @@ enum class OlderPage { price = 1, details, notes, miscellaneous, company, facili
 OlderPage next_page(const OlderQuote& quote, OlderPage page_now, int increment_by);
 
 /// Code 1 with the message of the page's first rule that fails. The company page may fill in later ones.
-Completion edit_page(OlderQuote& quote, OlderPage page);
+Verdict edit_page(OlderQuote& quote, OlderPage page);
 
 /// Checks the page shown and all with a higher number. Finish needs them to pass, and a default line.
 WizardButtons look_ahead(OlderQuote& quote, OlderPage shown);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wizards/entry_rules.h"
 #include "wizards/page_order.h"
 
 namespace tw {
@@ -10,6 +11,6 @@ enum class Checking {
 };
 
 /// Code 1 with the message of the page's first rule that fails. Some pages tidy their answers meanwhile.
-Completion edit_page(QuoteDraft& quote, QuotePage page, Checking checking = Checking::shown);
+Verdict edit_page(QuoteDraft& quote, QuotePage page, Checking checking = Checking::shown);
 
 } // namespace tw

@@ -19,18 +19,21 @@ TEST_F(CompanySetUp, StoresTheFirmAndNamesTheCompressionToolThatItFound)
         user.click("Save");
         EXPECT_EQ(user.status(),
             fmt("Compression software '%1' has been detected.", user.text("Decompress Software")));
+        EXPECT_EQ(user.focused(), "Decompress Software");
         EXPECT_EQ(getkey("zip_sw"), "Automatic");
         user.look("company-demographics");
 
         user.type("Fax", "555-0100");
         user.click("Save");
         EXPECT_EQ(user.status(), "Your changes have been saved,");
+        EXPECT_EQ(user.focused(), "CAGE");
         EXPECT_EQ(getkey("zip_sw"), user.text("Decompress Software"));
 
         erase_file(folder / "test.zip");
         user.type("Fax", "555-0199");
         user.click("Save");
         EXPECT_EQ(user.status(), "Unable to test decompress 1.");
+        EXPECT_EQ(user.focused(), "Decompress Software");
     });
     const std::pair<QString, QString> stored[] = {{"cage_x01", "1ABC2"},
         {"coname_x01", "Harbor Fastener Supply"}, {"lgpass_x01", "s3cret"}, {"send_eMail_enabled", "yes"},

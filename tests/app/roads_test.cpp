@@ -6,7 +6,8 @@
 namespace tw::test {
 namespace {
 
-/// The real program on a display of its own, worked from outside by roads/roads.py.
+/// The real program on a display of its own, worked from outside by roads/roads.py; "reading" walks every
+/// page as a screen reader hears it.
 class Road : public testing::TestWithParam<const char*> {};
 
 TEST_P(Road, LeadsToTheMaker)
@@ -27,8 +28,16 @@ TEST_P(Road, LeadsToTheMaker)
     EXPECT_EQ(QProcess::execute("env", on_a_desktop + road), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, Road, testing::Values("solicitation", "award"),
+INSTANTIATE_TEST_SUITE_P(Each, Road, testing::Values("solicitation", "award", "reading"),
     [](const auto& test) { return std::string(test.param); });
+
+/// The check that the reading road makes, on a made-up screen with a fault of each kind.
+TEST(Reading, FindsEachKindOfFault)
+{
+    EXPECT_EQ(QProcess::execute(
+                  "/usr/bin/python3", {"-B", (source_folder() / "tests/app/roads/reading_test.py").text()}),
+        0);
+}
 
 } // namespace
 } // namespace tw::test

@@ -9,6 +9,7 @@ namespace tw::test {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
@@ -22,6 +23,7 @@ protected:
         user.type("ACO Name", "Dana Whitlock");
         user.click("Save");
         EXPECT_EQ(user.status(), "Contract manager's name is required.");
+        EXPECT_EQ(user.focused(), "Contract Mgr");
         user.type("Contract Mgr", "Lee Marsden");
         user.type("Phone No", "(937) 555-0142");
         user.click("Save");
@@ -72,6 +74,7 @@ protected:
         user.type("Package Type", "BOX25");
         user.click("Save");
         EXPECT_EQ(user.status(), "The shipping weight is required.");
+        EXPECT_EQ(user.focused(), "Shipping Weight");
         user.type("Shipping Weight", "18.5");
         user.click("Save");
         EXPECT_EQ(getkey("contract_pkgcod"), "BOX25");
@@ -91,6 +94,36 @@ protected:
     TestClock clock;
     TestPrinters printers;
 };
+
+TEST_F(ContractScreens, ProcessBatchSaysWhereTheFileIsGoingWhileTheServerTakesItsTime)
+{
+    Sandbox sandbox({"web", "ftp", "smtp"});
+    sandbox.store_settings();
+    sandbox.trust_certificate();
+    putkey("send_eMail_enabled", "no");
+    const ShortSilenceLimit limit;
+    in_contracts([&] {
+        user.click("Download Contracts");
+        correct_contract();
+        ship_two_lines();
+        complete_ship_notice();
+        user.click("Export & Print");
+        sandbox.set_fault("ftp", Fault::stall);
+        EXPECT_THAT(user.statuses_while_waiting([&] { user.click("Process Batch"); }),
+            Contains(fmt("Sending Invoice.twz to the upload host %1.", sandbox.setting("tarnwick_ftp_url"))));
+        EXPECT_THAT(user.status(), contains("Unable to FTP Invoice.twz"));
+    });
+
+    putkey("send_eMail_enabled", "yes");
+    sandbox.set_fault("smtp", Fault::stall);
+    in_contracts([&] {
+        user.click("Upload & Print");
+        EXPECT_THAT(user.statuses_while_waiting([&] { user.click("Process Batch"); }),
+            Contains(contains(fmt("Sending the mail to quotes@tarnwick.invalid through %1.",
+                sandbox.setting("email_server")))));
+        EXPECT_EQ(user.status(), "Unable to upload to Zestor.");
+    });
+}
 
 TEST_F(ContractScreens, AnAwardGoesFromDownloadToTheMaker)
 {
@@ -210,6 +243,41 @@ TEST_F(ContractScreens, AFaultyInvoiceHoldsTheUserUntilItIsMendedOrVoided)
         user.click("Process Batch");
         EXPECT_THAT(user.status(), contains("No EDI transaction (810 or 856)"));
         EXPECT_THAT(user.column("Contract No"), ElementsAre("SPE7M1-26-V-1001"));
+    });
+}
+
+TEST_F(ContractScreens, ARefusedSaveTakesTheFocusToTheBoxThatItNames)
+{
+    ASSERT_TRUE(import_awards({award(1, 1), award(2, 1), award(2, 2)}));
+    const struct {
+        QString page;
+        std::vector<std::pair<QString, QString>> typed;
+        QString message, focused;
+    } refusals[] = {
+        {"Contract", {{"Paying Office", "SC07"}}, "The payment office DoDAAC must be 6 characters.",
+            "Paying Office"},
+        {"Contract", {{"CAO Office", "S0512"}},
+            "The contract administration office (CAO) DoDAAC must be 6 characters.", "CAO Office"},
+        {"Contract", {{"Payee", "2N6A"}}, "The payee CAGE must be 5 characters.", "Payee"},
+        {"Contract", {{"Paying Office", "SC0700"}, {"Contract Mgr", "Lee Marsden"}, {"Phone No", "555-0142"}},
+            "The contract manager's phone number must contain 10 numeric digits.", "Phone No"},
+        {"CLIN Detail", {{"CLIN", "00010"}},
+            "The line item number must be 4 or 6 characters like: 0001, 0001AA, or 000100.", "CLIN"},
+        {"CLIN Detail", {{"NSN", "5305-01"}}, "This NSN must be in this format: 1234-01-123-1234.", "NSN"},
+        {"CLIN Detail", {{"Mark For", "S05"}},
+            "The mark for DoDAAC is required for fast pay only. It must be 6 characters.", "Mark For"},
+    };
+    in_contracts([&] {
+        for (const auto& refusal : refusals) {
+            SCOPED_TRACE(refusal.focused.toStdString());
+            user.click(refusal.page);
+            for (const auto& [box, text] : refusal.typed)
+                user.type(box, text);
+            user.click("Save");
+            EXPECT_EQ(user.status(), refusal.message);
+            EXPECT_EQ(user.focused(), refusal.focused);
+            user.click("Undo");
+        }
     });
 }
 

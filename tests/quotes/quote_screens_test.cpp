@@ -75,6 +75,29 @@ TEST_F(QuoteScreens, TheViewersPageStartsAQuoteAndSendsItsFile)
     EXPECT_EQ(sandbox.received("ftp").size(), 1);
 }
 
+TEST_F(QuoteScreens, BothUploadsSayWhereThePackageIsGoingWhileTheServerTakesItsTime)
+{
+    Sandbox sandbox({"ftp"});
+    sandbox.store_settings();
+    putkey("lgnnam_x01", "demo");
+    putkey("lgpass_x01", "secret");
+    const ShortSilenceLimit limit;
+    sandbox.set_fault("ftp", Fault::stall);
+    const QString sending =
+        fmt("Sending a1-1ABC2.twz to the upload host %1.", sandbox.setting("tarnwick_ftp_url"));
+    on_quote_page(1, [&] {
+        EXPECT_THAT(user.statuses_while_waiting([&] { user.click("Export Quote File"); }),
+            testing::Contains(sending));
+        EXPECT_THAT(user.status(), contains("Unable to FTP a1-1ABC2.twz"));
+    });
+    in_screen("Quote Files", [&] {
+        user.click("Upload Quote file");
+        EXPECT_THAT(
+            user.statuses_while_waiting([&] { user.click("Upload Quotes"); }), testing::Contains(sending));
+        EXPECT_THAT(user.status(), contains("Unable to FTP a1-1ABC2.twz"));
+    });
+}
+
 TEST_F(QuoteScreens, WithoutAnItemNoQuoteIsStarted)
 {
     on_quote_page(1);

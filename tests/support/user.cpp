@@ -1,18 +1,21 @@
 #include "support/user.h"
 
 #include "platform/base/files.h"
+#include "platform/base/waiting.h"
 #include "platform/ui/grid_cells.h"
 #include "platform/ui/look.h"
 #include "platform/ui/screen_frame.h"
 #include "support/testing.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest/qtest_gui.h>
 #include <QtTest/qtest_widgets.h>
 
@@ -151,7 +154,11 @@ QWidget* User::find(const QString& caption)
         const bool is_holder = ui::kind_of(*widget) == ui::Kind::page
             || (ui::kind_of(*widget) == ui::Kind::container
                 && !widget->findChild<QRadioButton*>({}, Qt::FindDirectChildrenOnly));
-        if (widget->accessibleName() != caption || is_holder)
+        // A typable list's own box, and the area of a box of several lines, bear its name too.
+        const auto* lines = qobject_cast<QPlainTextEdit*>(widget->parentWidget());
+        const bool is_part =
+            qobject_cast<QComboBox*>(widget->parentWidget()) || (lines && lines->viewport() == widget);
+        if (widget->accessibleName() != caption || is_holder || is_part)
             continue;
         if (found)
             give_up("Several controls are called: " + caption);
@@ -323,6 +330,24 @@ QColor User::status_colour()
     return screen().status_line().background();
 }
 
+QStringList User::statuses_while_waiting(const std::function<void()>& steps)
+{
+    // Timers run during every wait.
+    QStringList seen;
+    QTimer look;
+    look.callOnTimeout([&] {
+        if (Waiting::is_active() && ui::desk().front_screen()
+            && ui::desk().front_screen()->has_status_line()) {
+            const QString text = ui::desk().front_screen()->status_line().text();
+            if (seen.isEmpty() || seen.last() != text)
+                seen << text;
+        }
+    });
+    look.start(20);
+    steps();
+    return seen;
+}
+
 std::pair<QTableView*, int> User::find_column(const QString& header)
 {
     for (QTableView* grid : visible<QTableView>(screen().frame())) {
@@ -423,6 +448,7 @@ void User::widen_column(const QString& header, int pixels)
 void User::look(const QString& name)
 {
     EXPECT_THAT(visual_faults(screen()), testing::IsEmpty()) << name.toStdString();
+    EXPECT_THAT(reading_faults(screen()), testing::IsEmpty()) << name.toStdString();
     const Path folder = qEnvironmentVariable("TARNWICK_SCREENSHOTS");
     if (folder.is_empty())
         return;

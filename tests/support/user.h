@@ -51,6 +51,9 @@ public:
     /// Without outer blanks.
     QString status();
     QColor status_colour();
+    /// Takes the steps, and returns each text that the status line of the front screen showed while a wait
+    /// lasted long enough to be noticed.
+    QStringList statuses_while_waiting(const std::function<void()>& steps);
 
     // Grids. Rows count from 0. A header is its caption, or "Quantity#2" for the second of that caption;
     // where a page has several grids, "Grid name/Header".
@@ -92,5 +95,8 @@ private:
 
 /// What keeps a screen, as it is shown, from being read: one line a fault.
 QStringList visual_faults(const ui::Screen& screen);
+/// What a screen reader would be told wrongly: a control that takes input or acts must be read by its caption
+/// or by the label beside it, be labelled by that label, and be read in the state that it shows.
+QStringList reading_faults(const ui::Screen& screen);
 
 } // namespace tw::test

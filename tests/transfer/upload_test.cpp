@@ -1,4 +1,5 @@
 #include "platform/base/files.h"
+#include "platform/base/waiting.h"
 #include "support/program/program_folder.h"
 #include "support/program/sandbox.h"
 #include "transfer/sftp_upload.h"
@@ -40,6 +41,15 @@ protected:
 
     Completion upload() { return ftp_to_tarnwick_url(folder.path(), name); }
 
+    /// The same, with what the status line said meanwhile.
+    Completion upload(QStringList& said)
+    {
+        Waiting::set_observer([&](const QString& text) { said << text; });
+        const Completion sent = upload();
+        Waiting::set_observer({});
+        return sent;
+    }
+
     /// The text of an upload that must fail.
     QString failure()
     {
@@ -78,7 +88,12 @@ TEST_F(FtpUpload, StoresEveryByteUnderTheRemoteNameWithOneLogin)
 {
     putkey("lgnnam_x01", "AB CD");
     putkey("ftp_seq", "41");
-    EXPECT_THAT(upload(), completes(0, name + " FTPed to Tarnwick Corp Server."));
+    QStringList said;
+    EXPECT_THAT(upload(said), completes(0, name + " FTPed to Tarnwick Corp Server."));
+    const QString sending =
+        fmt("Sending %1 to the upload host %2.", name, sandbox.setting("tarnwick_ftp_url"));
+    EXPECT_THAT(said, testing::Contains(sending));
+    EXPECT_THAT(said, testing::Contains(sending + " 300,000 of 300,000 bytes."));
 
     const ReceivedFiles files = sandbox.received("ftp");
     ASSERT_EQ(files.size(), 1);
@@ -139,10 +154,14 @@ protected:
 TEST_F(SftpUpload, StoresEveryByteAndLeavesNoCopy)
 {
     putkey("tarnwick_ftp_url", "sftp.anything");
-    const Completion sent = upload();
+    QStringList said;
+    const Completion sent = upload(said);
 
     const ReceivedFiles files = sandbox.received("sftp");
     ASSERT_EQ(files.size(), 1) << sent.text().toStdString();
+    EXPECT_THAT(said,
+        testing::Contains(fmt("Sending %1 to the upload host %2. 300,000 of 300,000 bytes.", name,
+            getkey("tarnwick_sftp_host"))));
     EXPECT_THAT(files.firstKey(), matches("A0000001_demo_[0-9A-Z]{9}\\.twz"));
     EXPECT_TRUE(files.first() == content);
     const Path copy = folder / files.firstKey();

@@ -173,6 +173,7 @@ TEST_F(Viewer, ExportsInEveryFormatAndNeverLosesAnEarlierFile)
         user.click("all selected items");
         user.click("4) Export Solicitations");
         EXPECT_EQ(user.status(), "No solicitation was selected to export.");
+        EXPECT_THAT(reading_faults(user.screen()), testing::IsEmpty());
         EXPECT_EQ(read_file(pub.pub_desktop / "101-1.xlsx"), earlier);
 
         file_system().make_folder(pub.pub_desktop / "101-1.txt");

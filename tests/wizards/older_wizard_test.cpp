@@ -61,6 +61,7 @@ TEST_F(OlderWizardScreen, AFirstQuoteGoesThroughEveryPageAndBecomesTheDefault)
         fill_in({{"quantity 2", "200"}, {"unit price 1", "1,250.00"}, {"delivery 1", "45"}});
         user.click("Next");
         EXPECT_EQ(user.status(), "Enter the unit price.");
+        EXPECT_EQ(user.focused(), "unit price 1");
         fill_in({{"unit price 1", "1250"}, {"delivery 2", "60"}});
         EXPECT_EQ(
             user.text("extension 1") + user.text("unit price 2") + user.text("delivery 3"), "125000.0045");
@@ -95,6 +96,7 @@ TEST_F(OlderWizardScreen, AFirstQuoteGoesThroughEveryPageAndBecomesTheDefault)
         user.click("As specified below");
         user.click("Next");
         EXPECT_THAT(user.status(), contains("packaging information is blank"));
+        EXPECT_EQ(user.focused(), "Packaging note");
         user.type("Packaging note", "Bulk, 50 to a carton");
         user.look("older_4_miscellaneous");
 

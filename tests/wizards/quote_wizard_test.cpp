@@ -253,6 +253,40 @@ TEST_F(QuoteWizard, FastFwdStopsAtThePageThatFails)
     EXPECT_EQ(default_quote_line()->text("staxid_qtb"), "987654321");
 }
 
+TEST_F(QuoteWizard, AFailedRuleTakesTheFocusToTheBoxThatItIsAbout)
+{
+    // From the price page, "in use" runs 2, 3, 4, 9, 5, 8 and 6.
+    const struct {
+        int pages_before;
+        QString box, typed, message;
+    } failures[] = {
+        {0, "unit price 1", "", "Enter the unit price."},
+        {0, "quantity 1", "0", "Enter quantity being quoted."},
+        {1, "Validity (in days)", "5", "Vaidity must be between 10 and 999 days."},
+        {1, "Shipping Point", "Dayton", "Please use a two character state code in the shipping location."},
+        {3, "Larger Quantity at no extra charge due to a minimun order quantity", "1",
+            "The minimum order quantity 1 must exceed the quoted quantity"},
+        {4, "Manufacturer's CAGE ", "12", "Optional QPL Manufacturer's CAGE should be 5 characters."},
+        {5, "CAGE Code", "12", "Your CAGE code should be 5 characters."},
+        {5, "City and State", "OH", "Your company city and state is required."},
+        {6, "Taxpayer Id No (TIN)", "123", "IQS requires a Taxpayer Id Number (9 digits)."},
+        {7, "Supplies Inspection CAGE Code", "1AB", "Material inspection CAGE code should be 5 characters."},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.box.toStdString());
+        const Completion outcome = in_wizard(prepare({{"up1_qtb", 5}, {"aro1_qtb", 30}}), [&] {
+            for (int page = 0; page < failure.pages_before; ++page)
+                user.click("Next");
+            user.type(failure.box, failure.typed);
+            user.click("Next");
+            EXPECT_TRUE(user.status().startsWith(failure.message)) << user.status().toStdString();
+            EXPECT_EQ(user.focused(), failure.box);
+            user.click("Cancel");
+        });
+        EXPECT_FALSE(outcome);
+    }
+}
+
 TEST_F(QuoteWizard, CancelLeavesNothingBehind)
 {
     const auto work_files = [] { return QDir(pub.pub_temp.text()).entryList(QDir::Files); };
@@ -447,6 +481,7 @@ TEST_F(QuoteWizard, AnIdpoIsPricedLineByLineAndItsClausesAreFilledIn)
         EXPECT_EQ(user.text("Extension 1"), "125.00");
         user.click("Next");
         EXPECT_EQ(user.status(), "The 3rd unit price exceeds the 2nd.");
+        EXPECT_EQ(user.focused(), "Unit Price 3");
         user.type("Unit Price 3", "11");
         user.look("wizard_11");
         user.click("Next");
@@ -457,6 +492,7 @@ TEST_F(QuoteWizard, AnIdpoIsPricedLineByLineAndItsClausesAreFilledIn)
         user.click("Next");
         user.click("Next");
         EXPECT_EQ(user.status(), "FAR 52.219-1 dated 04/01/05 fill-in block 1 of 2 is required.");
+        EXPECT_EQ(user.focused(), "Fill-In");
         user.type("Fill-In", "Dayton, OH");
         user.click("Show Clause");
         user.click("Use as default");

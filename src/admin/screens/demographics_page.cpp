@@ -73,7 +73,17 @@ bool DemographicsPage::save()
 
     compression_.set_text(tool);
     show_status(note ? succeed("Your changes have been saved,") : note);
+    is_about_compression_ = !note;
     return true;
+}
+
+void DemographicsPage::saved()
+{
+    // What the compression test found is the one thing that Save tells of.
+    if (is_about_compression_)
+        compression_.focus();
+    else
+        focus_first();
 }
 
 } // namespace tw

@@ -11,8 +11,10 @@ public:
 
 private:
     bool save() override;
+    void saved() override;
 
     Combo compression_;
+    bool is_about_compression_ = false;
 };
 
 } // namespace tw

@@ -29,6 +29,15 @@ protected:
 
     /// Shows a failure, and says whether there was none.
     bool passes(const Completion& outcome) { return outcome || this->show_status(outcome); }
+    /// The same, with the focus on the field that the failure is about.
+    bool passes(const Verdict& verdict)
+    {
+        if (verdict)
+            return true;
+        this->show_status(verdict);
+        this->focus_on(verdict.about());
+        return false;
+    }
 
     void left() override
     {

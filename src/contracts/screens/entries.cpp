@@ -69,12 +69,13 @@ Item Entries::address(const QString& title, const QString& party)
     };
     return Group{title,
         Form{
-            box("Code", "_cod", " code").chars(10),
-            box("Name", "_na1", " name"),
-            box("Address", "_na2", " address 1"),
-            box("Address", "_ad1", " address 2"),
-            Line{box("City ST Zip", "_cty", " city"), box("State", "_stt", " state").unlabelled().chars(3),
-                box("Zip", "_zip", " zip").unlabelled().chars(10)},
+            box("Code", "_cod", " Code").chars(10),
+            box("Name", "_na1", " Name"),
+            box("Address", "_na2", " Address"),
+            box("Address", "_ad1", " Address line 2"),
+            Line{box("City ST Zip", "_cty", " City ST Zip"),
+                box("State", "_stt", " State").unlabelled().chars(3),
+                box("Zip", "_zip", " Zip").unlabelled().chars(10)},
         }};
 }
 

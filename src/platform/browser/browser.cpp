@@ -5,6 +5,7 @@
 #include "platform/base/files.h"
 #include "platform/base/plugins.h"
 #include "platform/base/text.h"
+#include "platform/base/waiting.h"
 #include "platform/browser/web_view.h"
 #include "platform/ui/guard.h"
 
@@ -74,6 +75,14 @@ std::optional<Path> ask_where_to_save(const Path& suggested)
 {
     return dialogs().pick_file(
         {.prompt = "Save As", .start = suggested, .button = "Save", .for_saving = true});
+}
+
+/// The engine answers in its own time, which a page that hangs stretches to the limit of the wait. The host
+/// alone is shown, for the address may carry a login.
+Waiting waiting_for(const WebView& view)
+{
+    return Waiting(
+        fmt("Waiting for the page from %1 to answer.", view.address().host()), Waiting::Detail::plain);
 }
 
 } // namespace
@@ -158,6 +167,7 @@ ElementOutcome Browser::act(ElementAction action, const Element& element, const 
 {
     if (!view_)
         return {};
+    const Waiting waiting = waiting_for(*view_);
     const QJsonArray arguments{
         static_cast<int>(element.by), element.key, element.form, static_cast<int>(action), value};
     const QString json = QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact));
@@ -167,7 +177,8 @@ ElementOutcome Browser::act(ElementAction action, const Element& element, const 
 
 QString Browser::page_text()
 {
-    const QString text = loaded_view().run_script(page_text_script).toString();
+    const Waiting waiting = waiting_for(loaded_view());
+    const QString text = view_->run_script(page_text_script).toString();
     if (text.isEmpty())
         throw Error(ErrorNumber::component, "The page cannot be read.");
     return without_logins(text);
@@ -175,7 +186,8 @@ QString Browser::page_text()
 
 QByteArray Browser::to_pdf()
 {
-    const QByteArray pdf = loaded_view().to_pdf();
+    const Waiting waiting = waiting_for(loaded_view());
+    const QByteArray pdf = view_->to_pdf();
     if (pdf.isEmpty())
         throw Error(ErrorNumber::component, "The page cannot be printed.");
     return pdf;
@@ -184,7 +196,11 @@ QByteArray Browser::to_pdf()
 bool Browser::save_as(const Path& folder)
 {
     saving_to_.reset();
-    if (!loaded_view().run_script("document.contentType").toString().contains("html")) {
+    const bool is_html = [this] {
+        const Waiting waiting = waiting_for(loaded_view());
+        return view_->run_script("document.contentType").toString().contains("html");
+    }();
+    if (!is_html) {
         saving_to_ = folder;
         view_->download(view_->address());
         return false;

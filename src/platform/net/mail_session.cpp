@@ -2,6 +2,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "platform/base/waiting.h"
 #include "platform/system/components.h"
 #include "platform/system/machine.h"
 #include "platform/system/process.h"
@@ -69,6 +70,8 @@ void register_mail_components()
 
 void MailSession::sign_on()
 {
+    const Waiting waiting(
+        fmt("Signing on to the mail server %1.", is_blank(server_.host) ? "sendmail" : server_.host));
     if (is_blank(server_.host))
         sendmail_program();
     else
@@ -79,6 +82,8 @@ void MailSession::send(MailMessage message)
 {
     if (message.sender().isEmpty())
         message.set_sender(is_mail_address(server_.login) ? server_.login : local_address());
+    const Waiting waiting(fmt("Sending the mail to %1 through %2.", message.recipient(),
+        is_blank(server_.host) ? "sendmail" : server_.host));
     if (is_blank(server_.host))
         hand_to_sendmail(message);
     else

@@ -10,7 +10,10 @@
 namespace tw {
 namespace {
 
-constexpr int repaint_milliseconds = 50;
+/// Short, so that the screens, and a screen reader, are answered at once during a transfer.
+constexpr int repaint_milliseconds = 10;
+constexpr int blocked_milliseconds = 300;
+constexpr int blocked_share_milliseconds = 400;
 
 /// Escapes blanks and what is not ASCII, and leaves the escapes that are there as they are.
 QByteArray wire_form(const QString& url)
@@ -22,7 +25,11 @@ QByteArray wire_form(const QString& url)
 class Transfer {
 public:
     Transfer(CURL* easy, CURLM* multi, const Exchange& exchange)
-        : easy_(easy), multi_(multi), exchange_(exchange)
+        : easy_(easy),
+          multi_(multi),
+          exchange_(exchange),
+          waiting_(fmt("Waiting for %1.", QUrl(exchange.url).adjusted(QUrl::RemoveUserInfo).authority()),
+              Waiting::Detail::plain)
     {
         curl().easy_reset(easy_);
         set_route();
@@ -147,10 +154,18 @@ private:
         }
     }
 
-    static int on_progress(Transfer* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent)
+    static int on_progress(
+        Transfer* self, curl_off_t to_receive, curl_off_t received, curl_off_t to_send, curl_off_t sent)
     {
-        // libcurl awaits the last reply of FTP and SMTP without returning, and calls only this meanwhile.
-        self->waiting_.keep_alive();
+        if (to_receive + to_send > 0)
+            self->waiting_.progress(received + sent, to_receive + to_send);
+        // libcurl awaits the last reply of FTP and SMTP without returning, and calls only this meanwhile,
+        // once a second: the screens get a share of that second here.
+        if (self->since_progress_.isValid() && self->since_progress_.elapsed() > blocked_milliseconds)
+            self->waiting_.keep_alive(std::chrono::milliseconds(blocked_share_milliseconds));
+        else
+            self->waiting_.keep_alive();
+        self->since_progress_.start();
         if (std::exchange(self->moved_, received + sent) != received + sent)
             self->silence_.start();
         return std::chrono::milliseconds(self->silence_.elapsed()) > silence_limit();
@@ -190,6 +205,7 @@ private:
     curl_off_t moved_ = 0;
     Waiting waiting_;
     QElapsedTimer silence_;
+    QElapsedTimer since_progress_;
     std::exception_ptr failure_;
     char reason_[CURL_ERROR_SIZE] = {};
 };

@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace tw {
@@ -54,7 +53,8 @@ Path find_program(const Path& name, const Path& folder)
 /// How the new process finds its files and its folder.
 class Surroundings {
 public:
-    Surroundings(const Path& folder, const Path& input, const Path& output)
+    /// `progress` is the end of a pipe that it will know as `progress_descriptor`, or -1 for none.
+    Surroundings(const Path& folder, const Path& input, const Path& output, int progress)
     {
         const QByteArray source = input.is_empty() ? "/dev/null" : QFile::encodeName(input.resolved());
         const QByteArray sink = output.is_empty() ? "/dev/null" : QFile::encodeName(output.resolved());
@@ -63,8 +63,11 @@ public:
         posix_spawn_file_actions_addopen(
             &actions_, STDOUT_FILENO, sink.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
         posix_spawn_file_actions_addopen(&actions_, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        if (progress >= 0)
+            posix_spawn_file_actions_adddup2(&actions_, progress, progress_descriptor);
         // A program that outlives us must not go on holding our locks.
-        posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
+        posix_spawn_file_actions_addclosefrom_np(
+            &actions_, progress >= 0 ? progress_descriptor + 1 : STDERR_FILENO + 1);
         if (!folder.is_empty())
             posix_spawn_file_actions_addchdir_np(&actions_, QFile::encodeName(folder.resolved()).constData());
     }
@@ -83,7 +86,68 @@ struct Started {
     int error = 0;
 };
 
-Started spawn(const QStringList& words, const RunOptions& options)
+/// Where a program of ours tells its progress: a pipe that never blocks us.
+class ProgressPipe {
+public:
+    ProgressPipe()
+    {
+        if (::pipe2(ends_, O_CLOEXEC) != 0)
+            ends_[0] = ends_[1] = -1;
+        else
+            ::fcntl(ends_[0], F_SETFL, O_NONBLOCK);
+    }
+    ~ProgressPipe()
+    {
+        for (const int end : ends_) {
+            if (end >= 0)
+                ::close(end);
+        }
+    }
+    ProgressPipe(const ProgressPipe&) = delete;
+    ProgressPipe& operator=(const ProgressPipe&) = delete;
+
+    int writing_end() const { return ends_[1]; }
+    /// Once the program has it.
+    void let_go_of_writing_end()
+    {
+        if (ends_[1] >= 0)
+            ::close(std::exchange(ends_[1], -1));
+    }
+
+    /// The latest report, if one came since the last look.
+    std::optional<std::pair<qint64, qint64>> latest()
+    {
+        char piece[512];
+        for (ssize_t size = 0; ends_[0] >= 0 && (size = ::read(ends_[0], piece, sizeof piece)) > 0;)
+            unread_.append(piece, size);
+        const qsizetype end = unread_.lastIndexOf('\n');
+        if (end < 0)
+            return std::nullopt;
+        const QList<QByteArray> numbers = unread_.left(end).split('\n').last().split(' ');
+        unread_.remove(0, end + 1);
+        if (numbers.size() != 2)
+            return std::nullopt;
+        return std::pair(numbers[0].toLongLong(), numbers[1].toLongLong());
+    }
+
+private:
+    int ends_[2];
+    QByteArray unread_;
+};
+
+QByteArrayList environment_with_progress()
+{
+    QByteArrayList variables;
+    const QByteArray mine = QByteArray(progress_variable) + '=';
+    for (char** variable = environ; *variable; ++variable) {
+        if (!QByteArrayView(*variable).startsWith(mine))
+            variables << *variable;
+    }
+    variables << mine + QByteArray::number(progress_descriptor);
+    return variables;
+}
+
+Started spawn(const QStringList& words, const RunOptions& options, ProgressPipe* progress = nullptr)
 {
     const Path folder = on_this_machine(options.folder);
     const Path program = words.isEmpty() ? Path() : find_program(on_this_machine(words.first()), folder);
@@ -100,10 +164,20 @@ Started spawn(const QStringList& words, const RunOptions& options)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
-    const Surroundings surroundings(folder, on_this_machine(options.input), on_this_machine(options.output));
+    const int progress_end = progress ? progress->writing_end() : -1;
+    const Surroundings surroundings(
+        folder, on_this_machine(options.input), on_this_machine(options.output), progress_end);
+    QByteArrayList variables = progress_end >= 0 ? environment_with_progress() : QByteArrayList();
+    std::vector<char*> environment;
+    for (QByteArray& variable : variables)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
+
     Started started;
-    started.error = error_code(posix_spawn(
-        &started.process, arguments[0], surroundings.actions(), nullptr, arguments.data(), environ));
+    started.error = error_code(posix_spawn(&started.process, arguments[0], surroundings.actions(), nullptr,
+        arguments.data(), progress_end >= 0 ? environment.data() : environ));
+    if (progress)
+        progress->let_go_of_writing_end();
     return started;
 }
 
@@ -131,19 +205,22 @@ void leave_running(pid_t process)
 
 ProgramRun run_program(const QStringList& words, const RunOptions& options)
 {
-    const Started started = spawn(words, options);
+    ProgressPipe progress;
+    const Started started = spawn(words, options, &progress);
     if (started.error)
         return {ProgramRun::End::not_started, started.error};
 
     // Real time, not the program's clock: another process does not hurry for a test that skips its waits.
     using Steady = std::chrono::steady_clock;
     const auto deadline = Steady::now() + options.limit;
-    Waiting waiting;
+    Waiting waiting(fmt("Waiting for %1 to finish.", Path(words.first()).stem()), Waiting::Detail::plain);
     for (auto pause = 1ms; Steady::now() < deadline; pause = std::min(pause + 1ms, 40ms)) {
-        if (const auto status = exit_status(started.process))
+        const auto status = exit_status(started.process);
+        if (const auto reported = progress.latest())
+            waiting.progress(reported->first, reported->second);
+        if (status)
             return {ProgramRun::End::exited, *status};
-        waiting.keep_alive();
-        std::this_thread::sleep_for(pause);
+        waiting.keep_alive(pause);
     }
     leave_running(started.process);
     return {ProgramRun::End::timed_out};

@@ -11,6 +11,11 @@
 // no open file.
 namespace tw {
 
+/// A program of ours that `run_program` starts finds here the number of a descriptor on which it may tell its
+/// progress, as lines of the bytes done and the whole: "1024 4096".
+inline constexpr char progress_variable[] = "TARNWICK_PROGRESS_FD";
+inline constexpr int progress_descriptor = 3;
+
 struct RunOptions {
     std::chrono::seconds limit = std::chrono::days(365);
     /// Its current folder; ours when empty. May lie on drive C:.

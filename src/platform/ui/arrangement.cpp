@@ -117,7 +117,9 @@ private:
         ControlState& state = item.control->state();
         if (!state.has_label || state.caption.isEmpty() || state.label)
             return nullptr;
-        state.label = make_label(state.caption, parent);
+        // The label beside a control names it, for a screen reader too; a buddy would make "&" a shortcut.
+        state.label = make_label(literal_caption(state.caption), parent);
+        state.label->setBuddy(state.widget);
         state.label->setEnabled(item.control->is_enabled());
         if (!item.control->is_visible())
             state.label->hide();

@@ -32,6 +32,13 @@ Binding bind_variable(T& place, T (Value::*read)() const)
 
 } // namespace
 
+Binding Binding::named(const QString& place) const
+{
+    Binding renamed = *this;
+    renamed.name = place;
+    return renamed;
+}
+
 Binding Binding::or_default(Value value) const
 {
     return converted(*this, [value](const Value& stored) { return stored.is_empty() ? value : stored; }, {});
@@ -73,14 +80,14 @@ Binding field(Table& table, const QString& column)
             if (table && !table.at_end())
                 table.set(column, value);
         },
-        [&table, column] { return table ? text_width(table.layout(), column) : 0; }};
+        [&table, column] { return table ? text_width(table.layout(), column) : 0; }, column};
 }
 
 Binding field(Values& values, const QString& column, const Layout& layout)
 {
     return {[&values, column] { return values.value(column); },
         [&values, column](const Value& value) { values.set(column, value); },
-        [width = text_width(layout, column)] { return width; }};
+        [width = text_width(layout, column)] { return width; }, column};
 }
 
 Binding computed(std::function<Value()> get)

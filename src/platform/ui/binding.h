@@ -15,6 +15,10 @@ struct Binding {
     std::function<void(const Value&)> set;
     /// The longest text that the place holds; 0 for any.
     std::function<int()> width;
+    /// What it refers to, such as a column, by which a page's rules can point at the control.
+    QString name;
+
+    Binding named(const QString& place) const;
 
     /// Reads as this when the place is empty.
     Binding or_default(Value value) const;

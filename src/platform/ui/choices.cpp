@@ -183,6 +183,7 @@ Combo Combo::typable()
     ComboState* state = &combo_state(*this);
     QComboBox& box = state->box();
     box.setEditable(true);
+    name_control(box, box.accessibleName());
     box.setInsertPolicy(QComboBox::NoInsert);
     box.setCompleter(nullptr);
     box.setValidator(

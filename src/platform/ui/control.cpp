@@ -4,7 +4,10 @@
 #include "platform/ui/screen.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace tw::ui {
 namespace {
@@ -16,7 +19,7 @@ QPointer<QWidget> refusing_box;
 ControlState::ControlState(QWidget* widget, const QString& caption, Binding binding)
     : widget(widget), caption(caption), binding(std::move(binding))
 {
-    widget->setAccessibleName(caption);
+    name_control(*widget, caption);
     widget->installEventFilter(this);
 }
 
@@ -31,7 +34,7 @@ void ControlState::apply_caption()
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(literal_caption(caption));
     if (label)
-        label->setText(caption);
+        label->setText(label->buddy() ? literal_caption(caption) : caption);
 }
 
 void ControlState::changed_by_user()
@@ -144,7 +147,7 @@ void Control::set_read_only(bool read_only)
 void Control::set_caption(const QString& caption)
 {
     if (widget().accessibleName() == state_->caption)
-        widget().setAccessibleName(caption);
+        name_control(widget(), caption);
     state_->caption = caption;
     state_->apply_caption();
 }
@@ -168,6 +171,17 @@ void Control::focus()
 {
     if (widget().parent())
         widget().setFocus(Qt::TabFocusReason);
+}
+
+void name_control(QWidget& widget, const QString& name)
+{
+    widget.setAccessibleName(name);
+    // The box in which a text is typed is told apart from its list only by its role.
+    if (auto* combo = qobject_cast<QComboBox*>(&widget); combo && combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(name);
+    // A box of several lines is read as focused where its text is shown, which is a widget of its own.
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(&widget))
+        lines->viewport()->setAccessibleName(name);
 }
 
 QString literal_caption(QString caption)

@@ -13,6 +13,9 @@ namespace tw::ui {
 
 class Panel;
 
+/// The name that assistive tools read, for the control and any box of its own within it.
+void name_control(QWidget& widget, const QString& name);
+
 /// What the handles on one control share. Each kind of control derives its own.
 class ControlState : public QObject {
 public:
@@ -137,7 +140,7 @@ public:
     /// The name for assistive tools and tests, where the caption alone would be ambiguous.
     Self known_as(const QString& name)
     {
-        widget().setAccessibleName(name);
+        name_control(widget(), name);
         return self();
     }
 

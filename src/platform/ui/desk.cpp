@@ -3,8 +3,10 @@
 #include "platform/base/error.h"
 #include "platform/base/waiting.h"
 #include "platform/ui/look.h"
+#include "platform/ui/reading.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/screen_frame.h"
+#include "platform/ui/status_line.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,6 +18,9 @@ namespace tw::ui {
 namespace {
 
 Desk* the_desk = nullptr;
+
+/// How long a wait lasts before its text is shown.
+constexpr int noticing_milliseconds = 250;
 std::map<QString, Handler> openers;
 
 class Surface final : public QWidget {
@@ -64,6 +69,7 @@ Screen* topmost(const std::vector<Screen*>& screens, const QWidget& surface)
 Desk::Desk(const QString& title)
 {
     the_desk = this;
+    install_reading();
     setWindowTitle(title);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     setCentralWidget(new Surface);
@@ -72,15 +78,14 @@ Desk::Desk(const QString& title)
     menuBar()->setFixedHeight(fontMetrics().height() + 11);
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow_focus(now); });
-    Waiting::set_observer([this](bool waiting) {
-        if (waiting) {
-            qApp->installEventFilter(this);
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        } else {
-            QApplication::restoreOverrideCursor();
-            qApp->removeEventFilter(this);
-        }
-    });
+    // Shown only while the program waits with no screen open, as it does when it writes the exit backup.
+    own_status_ = new StatusLine;
+    own_status_->setParent(centralWidget());
+    own_status_->hide();
+    Waiting::set_observer([this](const QString& text) { show_waiting(text); });
+    noticing_.setSingleShot(true);
+    noticing_.setInterval(noticing_milliseconds);
+    connect(&noticing_, &QTimer::timeout, this, [this] { tell_waiting(); });
 }
 
 Desk::~Desk()
@@ -156,6 +161,8 @@ void Desk::add(Screen& screen)
 void Desk::remove(Screen& screen)
 {
     std::erase(screens_, &screen);
+    if (waiting_screen_ == &screen)
+        waiting_screen_ = nullptr;
     if (front_ == &screen)
         front_ = nullptr;
     screen.frame().hide();
@@ -181,8 +188,9 @@ bool Desk::close_dependants(const Screen& screen)
 
 void Desk::apply_modality()
 {
-    const auto last_modal =
-        std::find_if(screens_.rbegin(), screens_.rend(), [](Screen* screen) { return screen->is_modal_; });
+    // A modal screen that works out of sight greys nothing: the wait that it holds keeps the input away.
+    const auto last_modal = std::find_if(screens_.rbegin(), screens_.rend(),
+        [](const Screen* screen) { return screen->is_modal_ && !screen->is_hidden_; });
     const qsizetype first_enabled = std::max<qsizetype>(screens_.rend() - last_modal - 1, 0);
     // With the focus on the window itself, Qt does not hand it from one control to the next as they go off.
     if (first_enabled > 0)
@@ -220,6 +228,49 @@ void Desk::follow_focus(QWidget* focused)
             return;
         }
     }
+}
+
+void Desk::show_waiting(const QString& text)
+{
+    const bool was_waiting = std::exchange(is_waiting_, !text.isEmpty());
+    waiting_text_ = text;
+    if (is_waiting_ && !was_waiting) {
+        qApp->installEventFilter(this);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        // The screen that started the wait keeps its text, even if another comes to the front meanwhile.
+        waiting_screen_ = front_ ? front_ : topmost(screens_, *centralWidget());
+        // A wait too short to notice leaves the status line as it is, rather than make it flicker.
+        noticing_.start();
+        return;
+    }
+    if (!is_waiting_ && was_waiting) {
+        noticing_.stop();
+        QApplication::restoreOverrideCursor();
+        qApp->removeEventFilter(this);
+    }
+    if (!noticing_.isActive())
+        tell_waiting();
+}
+
+void Desk::tell_waiting()
+{
+    const bool is_on_a_screen = waiting_screen_
+        && std::ranges::find(screens_, waiting_screen_) != screens_.end()
+        && waiting_screen_->has_status_line();
+    if (is_on_a_screen)
+        waiting_screen_->show_waiting(waiting_text_);
+    if (!is_waiting_)
+        waiting_screen_ = nullptr;
+
+    const bool is_on_the_desk = is_waiting_ && !is_on_a_screen;
+    if (is_on_the_desk) {
+        const QRect room = centralWidget()->rect();
+        const int height = own_status_->sizeHint().height();
+        own_status_->setGeometry(room.left() + 12, room.bottom() - height - 12, room.width() - 24, height);
+        own_status_->display(status_colour(StatusColours::standard, 0), waiting_text_);
+        own_status_->raise();
+    }
+    own_status_->setVisible(is_on_the_desk);
 }
 
 void Desk::closeEvent(QCloseEvent* event)

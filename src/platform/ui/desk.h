@@ -3,6 +3,7 @@
 #include "platform/ui/guard.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 namespace tw::ui {
 
 class Screen;
+class StatusLine;
 
 struct Menu {
     /// One without a caption is a separator. In captions, "&" marks the access key.
@@ -59,12 +61,19 @@ private:
     bool close_dependants(const Screen& screen);
     void apply_modality();
     void follow_focus(QWidget* focused);
+    void show_waiting(const QString& text);
+    void tell_waiting();
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::vector<Screen*> screens_;
     Screen* front_ = nullptr;
+    bool is_waiting_ = false;
+    QString waiting_text_;
+    QTimer noticing_;
+    Screen* waiting_screen_ = nullptr;
+    StatusLine* own_status_ = nullptr;
     /// Each owns a modeless screen, so that Qt can put off the deletion until its handlers have returned.
     std::map<Screen*, QObject*> keepers_;
 };

@@ -11,7 +11,7 @@ EditPage::EditPage(QString caption)
               clear_status();
               if (!save())
                   return;
-              focus_first();
+              saved();
               set_changed(false);
           }).disabled()),
       undo_button_(button("Undo", [this] { undo(); }).disabled())

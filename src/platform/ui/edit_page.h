@@ -24,6 +24,8 @@ protected:
     virtual void fill() { load(); }
     /// Checks, stores, and shows the outcome. False leaves the page changed.
     virtual bool save();
+    /// After a save that succeeded: puts the focus on the first field, or where its outcome points.
+    virtual void saved() { focus_first(); }
     virtual void undo();
     void activated() override;
 

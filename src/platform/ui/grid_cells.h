@@ -21,6 +21,11 @@ public:
     /// Does nothing: a change of the table must not write over what is being typed.
     void setEditorData(QWidget*, const QModelIndex&) const override {}
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& cell) const override;
+    /// Leaves every click and key to the view, which ticks the boxes of the cells itself.
+    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&, const QModelIndex&) override
+    {
+        return false;
+    }
 
 private:
     GridModel& model_;

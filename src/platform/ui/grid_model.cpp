@@ -101,6 +101,12 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
         return font_of(cell.column());
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignVCenter | (is_right_aligned(cell.column()) ? Qt::AlignRight : Qt::AlignLeft));
+    if (role == Qt::AccessibleTextRole) {
+        // A tick box in a cell has no text of its own, so a screen reader names it by its column.
+        const Column* source = source_of(cell.column());
+        return source && source->type == ColumnType::flag ? QVariant(columns[cell.column()].caption)
+                                                          : QVariant();
+    }
     if (role != Qt::DisplayRole && role != Qt::CheckStateRole && role != Qt::BackgroundRole
         && role != Qt::ForegroundRole)
         return {};
@@ -143,8 +149,12 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& cell) const
 {
-    const bool is_typed = is_editable(cell) && source_of(cell.column())->type != ColumnType::flag;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | (is_typed ? Qt::ItemIsEditable : Qt::NoItemFlags);
+    const Column* source = source_of(cell.column());
+    const bool is_flag = source && source->type == ColumnType::flag;
+    const bool is_typed = is_editable(cell) && !is_flag;
+    // Checkable only so that a screen reader hears whether it is ticked; the view itself does the ticking.
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | (is_typed ? Qt::ItemIsEditable : Qt::NoItemFlags)
+        | (is_flag ? Qt::ItemIsUserCheckable : Qt::NoItemFlags);
 }
 
 QFont GridModel::font_of(int column) const

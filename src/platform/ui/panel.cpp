@@ -78,6 +78,20 @@ void Panel::focus_first()
         (first == stops.end() ? stops.front() : *first)->setFocus(Qt::TabFocusReason);
 }
 
+bool Panel::focus_on(const QString& name)
+{
+    for (const Control& control : controls_) {
+        QWidget& box = control.widget();
+        const QString& bound = control.state().binding.name;
+        if (!name.isEmpty() && (bound == name || column_stem(bound) == name) && box.isVisibleTo(widget_)
+            && box.isEnabled()) {
+            box.setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Panel::show_status(int code, const QString& text)
 {
     Screen& host = screen();

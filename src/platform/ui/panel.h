@@ -19,6 +19,9 @@ public:
     void store();
     /// Puts the focus on the first control that takes it.
     void focus_first();
+    /// Puts the focus on the control shown here whose binding has that name, or a column of that stem. False
+    /// where there is none.
+    bool focus_on(const QString& name);
 
     void show_status(int code, const QString& text);
     /// Shows the outcome of an operation, and says whether it succeeded.

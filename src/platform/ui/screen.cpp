@@ -2,8 +2,10 @@
 
 #include "platform/base/error.h"
 #include "platform/base/text.h"
+#include "platform/base/waiting.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/desk.h"
+#include "platform/ui/edit_page.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen_frame.h"
 
@@ -23,6 +25,19 @@ void set_up_waiting_grids(const Panel& panel)
         if (grid.table())
             grid.show(grid.table());
     }
+}
+
+bool has_changed_page(const Panel& panel)
+{
+    for (const PageFrame& frame : frames_of(panel)) {
+        for (int number = 1; number <= frame.page_count(); ++number) {
+            const Page& page = frame.page(number);
+            const auto* edited = dynamic_cast<const EditPage*>(&page);
+            if ((edited && edited->is_changed()) || has_changed_page(page))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -64,6 +79,7 @@ void Screen::open(bool is_modal, bool is_shown)
         freeze(widget());
     }
     is_modal_ = is_modal;
+    is_hidden_ = !is_shown;
     result_ = cancelled;
     desk().add(*this);
     is_open_ = true;
@@ -81,6 +97,7 @@ void Screen::open(bool is_modal, bool is_shown)
 
 void Screen::reveal()
 {
+    is_hidden_ = false;
     frame_->show();
     desk().bring_to_front(*this);
 }
@@ -105,8 +122,9 @@ int Screen::run_modal()
     return wait_until_closed(true);
 }
 
-int Screen::run_hidden()
+int Screen::run_hidden(const QString& waiting_for)
 {
+    const Waiting waiting(waiting_for);
     return wait_until_closed(false);
 }
 
@@ -144,6 +162,12 @@ bool Screen::request_close()
     return !is_open_;
 }
 
+void Screen::explain_staying_open()
+{
+    if (has_changed_page(*this))
+        show_status(1, "Please save or undo the changes first.");
+}
+
 QString Screen::title() const
 {
     return frame_->accessibleName();
@@ -177,8 +201,18 @@ void Screen::clear_comp()
 
 void Screen::display_comp()
 {
-    if (status_line_)
+    if (!status_line_)
+        return;
+    if (!waiting_text_.isEmpty())
+        status_line_->display(status_colour(StatusColours::standard, 0), waiting_text_);
+    else
         status_line_->display(status_colour(design_.status_colours, comp_code_form), comp_text_form);
+}
+
+void Screen::show_waiting(const QString& text)
+{
+    waiting_text_ = text;
+    display_comp();
 }
 
 QSize Screen::size() const

@@ -29,14 +29,15 @@ public:
     /// Shows it and waits until it closes; meanwhile the screens below take no input. Returns what was given
     /// to `close`, which is `cancelled` for the close box.
     int run_modal();
-    /// The same without showing it, for a screen that works by its timer.
-    int run_hidden();
-    /// Shows a screen that is running hidden.
-    void reveal();
+    /// The same without showing it, for a screen that works by its timer. Meanwhile the program waits, and
+    /// the screen below says `waiting_for`.
+    int run_hidden(const QString& waiting_for);
     static constexpr int cancelled = 1;
     void close(int result = 0);
     /// What the close box, Ctrl+W and, on a screen that lies on another, Escape do. False when it stays.
     bool request_close();
+    /// Tells, on the status line, why a key did not close it.
+    void explain_staying_open();
 
     QString title() const;
     void set_title(const QString& title);
@@ -49,6 +50,7 @@ public:
     void clear_comp();
     void display_comp();
     const StatusLine& status_line() const { return *status_line_; }
+    bool has_status_line() const { return status_line_ != nullptr; }
 
     /// The page last begun; 0 before the first.
     int on_page_no = 0;
@@ -87,7 +89,10 @@ private:
     friend class Panel;
 
     void open(bool is_modal, bool is_shown);
+    void reveal();
     int wait_until_closed(bool is_shown);
+    /// Shows the text of a wait in place of its own, until the text is empty.
+    void show_waiting(const QString& text);
 
     Design design_;
     StatusLine* status_line_ = nullptr;
@@ -97,6 +102,8 @@ private:
     bool is_open_ = false;
     bool is_closing_ = false;
     bool is_modal_ = false;
+    bool is_hidden_ = false;
+    QString waiting_text_;
 };
 
 } // namespace tw::ui

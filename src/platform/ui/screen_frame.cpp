@@ -172,6 +172,15 @@ void ScreenFrame::resize_by_user(const QSize& size)
     guard([this] { screen_.resized_by_user(); });
 }
 
+void ScreenFrame::close_by_key()
+{
+    // A key, unlike a click on the greyed box, gives no sign that it was refused unless the screen says so.
+    if (close_box_->isEnabled())
+        close_box_->click();
+    else
+        guard([this] { screen_.explain_staying_open(); });
+}
+
 void ScreenFrame::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
@@ -179,7 +188,7 @@ void ScreenFrame::keyPressEvent(QKeyEvent* event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             press_enter();
         else if (key == Qt::Key_Escape && desk().screens().front() != &screen_)
-            close_box_->click();
+            close_by_key();
         return;
     }
 
@@ -196,7 +205,7 @@ void ScreenFrame::keyPressEvent(QKeyEvent* event)
     };
     switch (key) {
     case Qt::Key_W:
-    case Qt::Key_F4: return close_box_->click();
+    case Qt::Key_F4: return close_by_key();
     case Qt::Key_Tab:
     case Qt::Key_PageDown: return turn_page(1);
     case Qt::Key_Backtab:

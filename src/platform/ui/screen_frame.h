@@ -36,6 +36,8 @@ private:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    /// Escape, Ctrl+W and Ctrl+F4.
+    void close_by_key();
     bool focusNextPrevChild(bool forward) override;
 
     void press_enter();

@@ -1,7 +1,8 @@
 #include "forms/form.h"
-#include "platform/base/waiting.h"
 #include "transfer/mail_composing.h"
 #include "transfer/screens/mail_dialogs.h"
+
+#include <QScopedValueRollback>
 
 namespace tw {
 namespace {
@@ -21,7 +22,7 @@ private:
     void opened() override
     {
         show_status(0, "Signing on to MAPI profile.");
-        if (const Attempt signed_on = tolerate([this] { session_.sign_on(); }))
+        if (const Attempt signed_on = tolerate([this] { talk([this] { session_.sign_on(); }); }))
             show_status(0, "Successful login.");
         else
             show_status(1, signed_on.message() + " (Unable to login to MAPI profile)");
@@ -39,22 +40,29 @@ private:
 
     void send()
     {
-        const Attempt sent = tolerate([this] { session_.send(mapi_message(email_)); });
+        const Attempt sent = tolerate([this] { talk([this] { session_.send(mapi_message(email_)); }); });
         was_sent_ = !sent.error;
         if (!sent)
             show_status(1, "Can't send MAPI message-" + sent.message());
     }
 
+    void talk(const std::function<void()>& step)
+    {
+        const QScopedValueRollback busy(is_talking_, true);
+        step();
+    }
+
     /// Timers run during a transfer too, and a slow one must be left to finish.
     void time_is_up()
     {
-        if (!Waiting::is_active())
+        if (!is_talking_)
             close();
     }
 
     const Email& email_;
     MailSession session_{mail_server()};
     bool was_sent_ = false;
+    bool is_talking_ = false;
     Page mapi_page_{"MAPI"};
     Page timer_page_{"Timer"};
     Timer timer_{[this] { time_is_up(); }};
@@ -65,7 +73,7 @@ private:
 Completion send_email_mapi_modal(const Email& email)
 {
     MapiDialog dialog(email);
-    dialog.run_hidden();
+    dialog.run_hidden(fmt("Sending the mail to %1.", email.recipient));
     return dialog.outcome();
 }
 

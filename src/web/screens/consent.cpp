@@ -7,6 +7,8 @@
 #include "web/agency_addresses.h"
 #include "web/page_elements.h"
 
+#include <QUrl>
+
 namespace tw {
 namespace {
 
@@ -26,8 +28,10 @@ public:
 
     Completion run()
     {
-        return run_hidden() == 0 ? succeed("DLA Web connection consent given.")
-                                 : fail("Can't connect to '%1'", address_);
+        const QString waiting_for = fmt("Waiting for the bid board %1 to take this run's consent.",
+            QUrl(address_).adjusted(QUrl::RemoveUserInfo).authority());
+        return run_hidden(waiting_for) == 0 ? succeed("DLA Web connection consent given.")
+                                            : fail("Can't connect to '%1'", address_);
     }
 
 private:

@@ -31,7 +31,7 @@ Item variance_group(Values& answers)
 Options packaging_options(bool& overrides_packaging)
 {
     return options("Packaging", {"In accordance with bid-set", "As specified below"},
-        variable(overrides_packaging).as_option({false, true}))
+        variable(overrides_packaging).as_option({false, true}).named("packaging"))
         .unlabelled();
 }
 

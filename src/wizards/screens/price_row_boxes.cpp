@@ -40,8 +40,10 @@ void PriceRowBoxes::load()
 PriceRowBoxes::Boxes PriceRowBoxes::make_row(int number, const Handler& on_edit)
 {
     PriceRow& row = rows_[number - 1];
-    const auto box = [&](const char* name, QString& text, int chars) {
-        return text_box(fmt("%1 %2", name, number), variable(text))
+    // Each is named after the column of the quote line that it fills, for the rules to point at it.
+    const auto box = [&](const char* name, QString& text, int chars, const char* column) {
+        return text_box(
+            fmt("%1 %2", name, number), variable(text).named(column ? fmt(column, number) : QString()))
             .right_aligned()
             .chars(chars)
             .on_change(on_edit);
@@ -50,9 +52,10 @@ PriceRowBoxes::Boxes PriceRowBoxes::make_row(int number, const Handler& on_edit)
         row.extend();
         load();
     };
-    return {label({}).chars(4), box("quantity", row.quantity, 10).on_leave(extend),
-        box("unit price", row.price, 12).on_leave(extend), box("extension", row.extension, 14).read_only(),
-        box("delivery", row.delivery, 8)};
+    return {label({}).chars(4), box("quantity", row.quantity, 10, "qty%1_qtb").on_leave(extend),
+        box("unit price", row.price, 12, "up%1_qtb").on_leave(extend),
+        box("extension", row.extension, 14, nullptr).read_only(),
+        box("delivery", row.delivery, 8, "aro%1_qtb")};
 }
 
 } // namespace tw

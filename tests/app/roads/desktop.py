@@ -8,6 +8,8 @@ import time
 import pyatspi
 from PIL import ImageGrab
 
+from reading import ACTING, reading_faults
+
 PATIENCE = 40
 ONLY_SHOWN = (pyatspi.ROLE_LABEL, pyatspi.ROLE_FILLER, pyatspi.ROLE_PAGE_TAB_LIST)
 
@@ -71,6 +73,19 @@ class Program:
     def expect_status(self, piece):
         self._wait_for(piece, lambda: any(piece in each for each in self.statuses()))
 
+    def status_lines(self):
+        """The labels that may show a status now, to be read again and again without a search."""
+        self.application.clearCache()
+        return [each for each in self._usable(self.application) if each.getRole() == pyatspi.ROLE_LABEL]
+
+    def expect_status_on(self, lines, piece):
+        """Quicker than expect_status, for a program that is busy answers slowly."""
+        def shows():
+            self.application.clearCache()
+            return any(piece in (line.description or "") for line in lines)
+
+        wait_for(lambda: f"'{piece}'; the status is {attempt(self.statuses)}", shows)
+
     def expect_heading(self, text):
         self.find(text, pyatspi.ROLE_LABEL)
 
@@ -102,6 +117,58 @@ class Program:
     def choose_menu(self, menu, entry):
         self._point_at(self.find(menu, pyatspi.ROLE_MENU_ITEM))
         self._point_at(self.find(entry, pyatspi.ROLE_MENU_ITEM))
+
+    def front_screen(self):
+        self.application.clearCache()
+        desk = self.application[0][0]
+        screens = [each for each in desk if each.getRole() == pyatspi.ROLE_FILLER and each.name
+                   and each.getState().contains(pyatspi.STATE_SHOWING)]
+        return screens[-1]
+
+    def expect_front(self, title):
+        self._wait_for(title, lambda: self.front_screen().name == title)
+
+    def tabs(self):
+        """The tabs of the pages of the front screen."""
+        return list(pyatspi.findAllDescendants(self.front_screen(), lambda each: each.getRole() ==
+                                               pyatspi.ROLE_PAGE_TAB and each.getState().contains(pyatspi.STATE_SHOWING)))
+
+    def expect_reading(self, where):
+        """What a screen reader hears of the front screen, and of each stop that Tab makes on it."""
+        time.sleep(0.3)
+        screen = self.front_screen()
+        faults = reading_faults(screen) + self._unnamed_stops(screen)
+        assert not faults, f"{where}: " + "; ".join(faults)
+
+    def _focused(self, screen):
+        """What a screen reader announces; a list may keep a focused cell while another control has the focus."""
+        found = pyatspi.findAllDescendants(screen, lambda each: each.getState().contains(pyatspi.STATE_FOCUSED)
+                                           and each.getState().contains(pyatspi.STATE_SHOWING))
+        others = [each for each in found if each.getRole() != pyatspi.ROLE_TABLE_CELL]
+        return (others or found or [None])[-1]
+
+    def _unnamed_stops(self, screen, most=60):
+        faults, seen = [], []
+        for _ in range(most):
+            xdotool("key", "Tab", "sleep", 0.05)
+            self.application.clearCache()
+            stop = attempt(lambda: self._focused(screen))
+            if stop is None:
+                continue
+            key = (stop.getRoleName(), stop.name, tuple(stop.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)))
+            if key in seen:
+                break
+            seen.append(key)
+            named = stop.name.strip() or (stop.getRole() == pyatspi.ROLE_TABLE_CELL and stop.parent.name.strip())
+            if not named:
+                faults.append(f"Tab stops at an unnamed {stop.getRoleName()}")
+        return faults
+
+    def is_enabled(self, caption, *roles):
+        self.application.clearCache()
+        found = pyatspi.findDescendant(self.front_screen(), lambda each: each.name == caption
+                                       and (each.getRole() in roles if roles else True))
+        return found.getState().contains(pyatspi.STATE_SENSITIVE)
 
     def exit(self):
         self.choose_menu("Tarnwick", "Exit")

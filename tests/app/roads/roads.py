@@ -1,12 +1,13 @@
 """The two roads through the program, each from a new program folder to what the maker's server receives.
 
-    roads.py solicitation|award PROGRAM PROGRAM-FOLDER FOLDER-OF-UPLOADS"""
+    roads.py solicitation|award|reading PROGRAM PROGRAM-FOLDER FOLDER-OF-UPLOADS"""
 
 import sys
 import tempfile
 import zipfile
 from pathlib import Path
 
+import pyatspi
 from dbfread import DBF
 
 from desktop import Program
@@ -41,16 +42,19 @@ def go_on(program, *headings):
     for heading in headings:
         program.click("Next")
         program.expect_heading(heading)
+        program.expect_reading(heading)
 
 
 def quote_current_item(program):
     program.click("Quote")
+    program.expect_reading("Price and Delivery")
     program.fill({"unit price 1": "12.125", "delivery 1": "30"})
     program.look("wizard")
     program.click("Next")
     program.fill({"CAGE Code": "1abc2", "Company Name": "Miami Valley Supply", "Address line 1": "12 Mill Road",
                   "City and State": "Dayton, OH"})
     program.click("Next")
+    program.expect_reading("IQS Organization Information")
     program.fill({"Taxpayer Id No (TIN)": "12-3456789"})
     go_on(program, "Production Facilities", "Additional Quote Details")
     program.fill({"Validity (in days)": "90"})
@@ -122,7 +126,69 @@ def award(start, _, uploads):
     expect(rows_of(table, "inv_no_k04", "invqty_k05", "invext_k05"), [("26-0417", 5, 101.25)])
 
 
+def walk_pages(program, title, passing=()):
+    """Reads each page that can be chosen, as a screen reader would."""
+    program.expect_reading(title)
+    for tab in [each.name for each in program.tabs()][1:]:
+        if tab not in passing and program.is_enabled(tab, pyatspi.ROLE_PAGE_TAB):
+            program._point_at(program.find(tab, pyatspi.ROLE_PAGE_TAB))
+            program.expect_reading(f"{title}, {tab}")
+
+
+MENU = [("Tarnwick", "Maintenance"), ("Tarnwick", "Diagnostics"), ("Solicitations", "Solicitation Query"),
+        ("Solicitations", "Tarnwick Library"), ("Quotes", "Quote Files"), ("Quotes", "Quotation History"),
+        ("Contracts", "Terms of Payment"), ("Contracts", "Contracts Setup")]
+
+
+def reading(start, _, __):
+    """Every screen that the menu opens, each of its pages and the pages of the quote wizard."""
+    with start() as program:
+        program.choose_menu("Tarnwick", "Company SetUp")
+        walk_pages(program, "Company SetUp")
+        # A changed page locks the others, and says so when Escape cannot close its screen.
+        program.click("Demographics")
+        program.fill({"Fax": "937 555 0100"})
+        assert not program.is_enabled("RFQ form", pyatspi.ROLE_PAGE_TAB), "a locked tab reports itself enabled"
+        program.press("Escape")
+        program.expect_status("Please save or undo the changes first.")
+        program.click("Undo")
+        assert program.is_enabled("RFQ form", pyatspi.ROLE_PAGE_TAB)
+        program.press("Escape")
+        set_up_company(program)
+
+        program.click("Download Notices")
+        program.expect_status("imported")
+        main = program.front_screen().name
+        walk_pages(program, main)
+        program.click("View Notice")
+        program.click_cell("Items", 0)
+        # The bid board's page waits on the agency's site, and the Quote page starts the wizard.
+        walk_pages(program, "the viewer", passing=("Internet", "Quote"))
+        quote_current_item(program)
+        program.press("Escape")
+
+        program.choose_menu("Contracts", "Contracts Manager")
+        program.click("Download Contracts")
+        program.expect_status("new contract files download and imported.")
+        walk_pages(program, "Contracts Manager")
+        program.click("Summary")
+        program.press("Escape")
+
+        program.choose_menu("Quotes", "Older Quote Wizard")
+        program._wait_for("the older wizard", lambda: program.front_screen().name != main)
+        program.expect_reading("the older wizard")
+        program.click("Cancel")
+
+        for menu, entry in MENU:
+            program.choose_menu(menu, entry)
+            program._wait_for(entry, lambda: program.front_screen().name != main)
+            walk_pages(program, program.front_screen().name)
+            program.press("Escape")
+            program.expect_front(main)
+        program.exit()
+
+
 if __name__ == "__main__":
     road, executable, folder, uploads = sys.argv[1:]
-    {"solicitation": solicitation, "award": award}[road](
+    {"solicitation": solicitation, "award": award, "reading": reading}[road](
         lambda: Program(executable, folder), Path(folder), Path(uploads))

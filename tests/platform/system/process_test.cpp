@@ -1,4 +1,5 @@
 #include "platform/base/files.h"
+#include "platform/base/waiting.h"
 #include "platform/system/batch_file.h"
 #include "platform/system/command_line.h"
 #include "platform/system/machine.h"
@@ -41,6 +42,24 @@ TEST(Process, OneThatOverrunsGoesOnRunning)
         End::timed_out);
     EXPECT_TRUE(run_program({"sh", "-c", "until [ -e late ]; do sleep 0.05; done"}, {20s, folder.path()})
                     .succeeded());
+}
+
+TEST(Process, TheWaitShowsTheProgressThatAProgramOfOursTells)
+{
+    QStringList texts;
+    Waiting::set_observer([&](const QString& text) { texts << text; });
+    const Waiting sending("Sending a1-1ABC2.twz to the upload host 127.0.0.1:2121.");
+    const QString script = R"(test "$TARNWICK_PROGRESS_FD" = 3 || exit 9
+        echo 1024 4096 >&3; sleep 0.2; echo 4096 4096 >&3; sleep 0.2)";
+    EXPECT_TRUE(run_program({"sh", "-c", script}).succeeded());
+    Waiting::set_observer({});
+    EXPECT_THAT(texts,
+        testing::IsSupersetOf({
+            "Sending a1-1ABC2.twz to the upload host 127.0.0.1:2121. 1,024 of 4,096 bytes.",
+            "Sending a1-1ABC2.twz to the upload host 127.0.0.1:2121. 4,096 of 4,096 bytes.",
+        }));
+    // Nothing else of ours reaches the program.
+    EXPECT_TRUE(run_program({"sh", "-c", "test ! -e /proc/self/fd/4"}).succeeded());
 }
 
 TEST(BatchFile, WalksDriveCAndFindsTheProgramThere)

@@ -117,7 +117,7 @@ TEST(Controls, HandlersRunForTheUserOnlyAndLeavingComesBeforeTheClick)
         user.click("Two");
         user.click("One");
 
-        const Waiting transfer;
+        const Waiting transfer("Waiting for the server.");
         user.click("Go");
     });
     EXPECT_THAT(events, ElementsAre("typed", "left", "clicked", "chosen"));
@@ -154,6 +154,44 @@ TEST(Controls, ALookFindsATabOrderAgainstTheReadingAndAButtonOutOfReach)
     });
 }
 
+TEST(Controls, ALookFindsWhatAScreenReaderWouldBeToldWrongly)
+{
+    User user;
+    Combo via = combo("Ship Via").choices({"Truck", "Parcel service"});
+    PlainScreen screen(
+        Stack{Form{text_box("A"), via, text_box("B").read_only()}, check_box("C"), button("Go", [] {})});
+    user.visit(screen, [&] {
+        EXPECT_THAT(reading_faults(screen), testing::IsEmpty());
+        user.find("Go")->setAccessibleName("go on");
+        via.state().label->setText("Ship by");
+        const QStringList faults = reading_faults(screen);
+        EXPECT_THAT(faults,
+            ElementsAre("\"Ship Via\" (QComboBox) is read as \"Ship Via\" beside \"Ship by\"",
+                "\"go on\" (QPushButton) is read as \"go on\" but shows \"Go\""))
+            << faults.join('\n').toStdString();
+    });
+}
+
+TEST(Screens, EscapeOnAChangedPageSaysWhyTheScreenStaysOpen)
+{
+    User user;
+    NamePage page;
+    PlainScreen inner(page_frame({&page}), "Inner");
+    PlainScreen outer(button("Open", [&] { inner.run_modal(); }));
+    user.visit(outer, [&] {
+        user.expect_screen("Inner", [&] {
+            user.type("Company", "Lost");
+            user.press(Qt::Key_Escape);
+            EXPECT_TRUE(inner.is_open());
+            EXPECT_EQ(user.status(), "Please save or undo the changes first.");
+            user.click("Undo");
+            user.press(Qt::Key_Escape);
+        });
+        user.click("Open");
+        EXPECT_FALSE(inner.is_open());
+    });
+}
+
 TEST(Screens, AChangedPageIsLeftOnlyThroughSaveOrUndo)
 {
     User user;
@@ -165,6 +203,7 @@ TEST(Screens, AChangedPageIsLeftOnlyThroughSaveOrUndo)
         user.click_close_box();
         user.press(Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_FALSE(user.is_enabled("Other"));
+        EXPECT_THAT(reading_faults(screen), testing::IsEmpty());
         EXPECT_EQ(user.page(), "Name");
         user.click("Undo");
         EXPECT_EQ(user.text("Company"), "Acme");
@@ -224,7 +263,7 @@ TEST(Screens, TheScreenThatOpenedAModalOneComesBackToTheFront)
 TEST(Screens, ABoxThatOpensDuringAWaitCanBeAnswered)
 {
     User user;
-    const Waiting transfer;
+    const Waiting transfer("Waiting for the server.");
     QDialog box(&desk());
     box.open();
     QTest::keyClick(&box, Qt::Key_Escape);

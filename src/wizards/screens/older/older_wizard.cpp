@@ -105,8 +105,11 @@ void OlderWizard::opened()
 
 void OlderWizard::go_on()
 {
-    if (show_status(edit_page(quote_, frame1_page_no_)))
+    const Verdict verdict = edit_page(quote_, frame1_page_no_);
+    if (show_status(verdict))
         go_to(next_page(quote_, frame1_page_no_, +1));
+    else
+        shown_page().focus_on(verdict.about());
 }
 
 void OlderWizard::finish()

@@ -93,7 +93,7 @@ Binding QuoteDetailsPage::reason()
                 .has_value();
         return is_known ? code : reason_.texts().value(0);
     };
-    return {shown, answer("p0301_qtb").set};
+    return Binding{shown, answer("p0301_qtb").set}.named("p0301_qtb");
 }
 
 Binding QuoteDetailsPage::product_offered()
@@ -104,7 +104,7 @@ Binding QuoteDetailsPage::product_offered()
         edited();
         show_notice(notice);
     };
-    return {[this] { return procod_to_desc(quote_.text("procod_bcy")); }, choose};
+    return Binding{[this] { return procod_to_desc(quote_.text("procod_bcy")); }, choose}.named("procod_bcy");
 }
 
 void QuoteDetailsPage::list_sources()

@@ -59,7 +59,9 @@ Item QuoteIdpoPage::range_row(size_t at)
     const auto copy_delivery = [this, at] { copy_down(deliveries_, at); };
 
     prices_.push_back(
-        number_box(named("Unit Price"), "#######.####", variable(range.price)).quiet().on_change(copy_price));
+        number_box(named("Unit Price"), "#######.####", variable(range.price).named(unit_price_name(at)))
+            .quiet()
+            .on_change(copy_price));
     extensions_.push_back(number_box(named("Extension"), "###,###,##9.99", computed([&range] {
         return range.extension();
     })).read_only());

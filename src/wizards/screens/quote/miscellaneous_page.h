@@ -24,8 +24,8 @@ private:
     CheckBox entry_requested_ = check_box("Duty Free Entry Requested", variable(quote_.duty.entry_requested));
     CheckBox supplies_in_us_ = check_box("Foreign Supplies in US", variable(quote_.duty.supplies_in_us));
     CheckBox duty_paid_ = check_box("Duty Has Been Paid", variable(quote_.duty.is_paid));
-    NumberBox duty_amount_ =
-        number_box("Duty Amount in Offer", "###,###,##9.99", variable(quote_.duty.amount));
+    NumberBox duty_amount_ = number_box(
+        "Duty Amount in Offer", "###,###,##9.99", variable(quote_.duty.amount).named("duty amount"));
 };
 
 } // namespace tw

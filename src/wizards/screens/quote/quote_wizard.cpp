@@ -152,8 +152,9 @@ void QuoteWizard::go_to(const WizardPlace& place)
 
 bool QuoteWizard::may_leave_page()
 {
-    if (!show_status(edit_page(quote_, place_.page))) {
+    if (const Verdict verdict = edit_page(quote_, place_.page); !show_status(verdict)) {
         shown_page().refused();
+        shown_page().focus_on(verdict.about());
         return false;
     }
     if (place_.page == QuotePage::idpo)

@@ -1,0 +1,131 @@
+#include "platform/base/waiting.h"
+#include "platform/ui/boxes.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/screen_frame.h"
+#include "platform/ui/status_line.h"
+#include "support/testing.h"
+#include "support/user.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace tw::test {
+namespace {
+
+using namespace ui;
+
+const QColor grey(192, 192, 192);
+
+/// Longer than a wait takes to be noticed.
+void let_it_last()
+{
+    QTest::qWait(400);
+}
+
+struct PlainScreen : Screen {
+    explicit PlainScreen(const Item& content) : Screen({"Plain"}) { place(content); }
+};
+
+/// Works out of sight until its first tick, as the mail and the consent dialogs do.
+struct HiddenScreen : Screen {
+    HiddenScreen() : Screen({"Hidden"}) { place(text_box("Unseen")); }
+    void opened() override
+    {
+        QTimer::singleShot(400, &widget(), [this] { tick(); });
+    }
+    std::function<void()> tick;
+};
+
+/// The status line of the main window itself, which stands in when no screen is open.
+QString desk_status()
+{
+    for (const StatusLine* line : desk().findChildren<StatusLine*>()) {
+        if (line->isVisible() && line->parentWidget() == desk().centralWidget())
+            return line->text();
+    }
+    return {};
+}
+
+TEST(Waits, TheScreenThatWaitsSaysWhatForWithTheBytesDoneAndThenHasItsOwnTextBack)
+{
+    User user;
+    PlainScreen screen(button("Send", [] {}));
+    user.visit(screen, [&] {
+        screen.show_status(1, "Checked.");
+        {
+            const Waiting sending("Sending a1-1ABC2.twz to the upload host 127.0.0.1:2121.");
+            // A wait too short to notice leaves the line as it is.
+            EXPECT_EQ(user.status(), "Checked.");
+            let_it_last();
+            EXPECT_EQ(user.status(), "Sending a1-1ABC2.twz to the upload host 127.0.0.1:2121.");
+            EXPECT_EQ(user.status_colour(), grey);
+            EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            {
+                // What the platform knows lends only its progress to what the caller said.
+                Waiting program("Waiting for ftp to finish.", Waiting::Detail::plain);
+                program.progress(20'480, 1'250'000);
+                EXPECT_EQ(user.status(),
+                    "Sending a1-1ABC2.twz to the upload host 127.0.0.1:2121. 20,480 of 1,250,000 bytes.");
+                const Waiting signing_on("Signing on to the mail server 127.0.0.1:2525.");
+                EXPECT_EQ(user.status(),
+                    "Signing on to the mail server 127.0.0.1:2525. 20,480 of 1,250,000 bytes.");
+            }
+            // The screen's own calls cannot hide the wait.
+            screen.display_comp();
+            EXPECT_EQ(user.status(), "Sending a1-1ABC2.twz to the upload host 127.0.0.1:2121.");
+            user.click("Send");
+        }
+        EXPECT_EQ(user.status(), "Checked.");
+        EXPECT_EQ(user.status_colour(), QColor(Qt::yellow));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(Waiting::text(), "");
+    });
+}
+
+TEST(Waits, PlainWaitsAloneShowTheOutermostAndAnUnknownWholeShowsTheBytesAlone)
+{
+    User user;
+    PlainScreen screen(button("Send", [] {}));
+    user.visit(screen, [&] {
+        const Waiting download("Waiting for 127.0.0.1:8080.", Waiting::Detail::plain);
+        Waiting program("Waiting for tear to finish.", Waiting::Detail::plain);
+        program.progress(4096, 0);
+        let_it_last();
+        EXPECT_EQ(user.status(), "Waiting for 127.0.0.1:8080. 4,096 bytes.");
+    });
+}
+
+TEST(Waits, AScreenThatWorksOutOfSightGreysNothingAndTheScreenBelowTellsTheWait)
+{
+    User user;
+    PlainScreen below(text_box("Note"));
+    user.visit(below, [&] {
+        HiddenScreen hidden;
+        hidden.tick = [&] {
+            EXPECT_TRUE(below.frame().isEnabled());
+            EXPECT_EQ(user.status(), "Waiting for the bid board 127.0.0.1:4443 to take this run's consent.");
+            EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            user.type("Note", "typed meanwhile");
+            hidden.close(0);
+        };
+        EXPECT_EQ(
+            hidden.run_hidden("Waiting for the bid board 127.0.0.1:4443 to take this run's consent."), 0);
+        EXPECT_EQ(user.text("Note"), "");
+        EXPECT_EQ(user.status(), "");
+    });
+}
+
+TEST(Waits, WithNoScreenOpenTheMainWindowTellsTheWait)
+{
+    User user;
+    {
+        const Waiting backup("Writing the backup archive /opt/tarnwick/bku_twx/A0000007.twb.");
+        let_it_last();
+        EXPECT_EQ(desk_status(), "Writing the backup archive /opt/tarnwick/bku_twx/A0000007.twb.");
+    }
+    EXPECT_EQ(desk_status(), "");
+}
+
+} // namespace
+} // namespace tw::test
