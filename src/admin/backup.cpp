@@ -175,7 +175,7 @@ Result<Path> twx_backup_function(int generations, const QString& scope)
     });
     erase_unfinished_archives();
     if (!written)
-        return Completion(1, written.text());
+        return on_full_disk(Completion(1, written.text(), written.is_disk_full()), "no backup was written");
     erase_old_generations(generations, archive);
     return {archive, Completion(0, written.text())};
 }

@@ -46,7 +46,7 @@ Verdict save_contract(Table list, Values entries)
         return checked;
     const Completion saved = update_row(list, entries, plain_store("k01"));
     if (!saved)
-        return saved;
+        return on_full_disk(saved, "the contract was not saved");
 
     // The table holds these values already, so this only brings the other rows up to date.
     const Row current = list.row();
@@ -68,7 +68,7 @@ Verdict save_line_item(Table line_item, Values entries)
     entries.set(product_id_of(line, k02));
     entries.set(
         "clnext_k02", extend_value(line.value("clnqty_k02").number(), line.value("cln_up_k02").number()));
-    return update_row(line_item, entries, commit_k02);
+    return on_full_disk(update_row(line_item, entries, commit_k02), "the CLIN was not saved");
 }
 
 Verdict save_invoice(Table invoice, Table line, const Values& entries)
@@ -89,7 +89,7 @@ Verdict save_invoice(Table invoice, Table line, const Values& entries)
     Values line_changes = entries.by_name(layout_of(k05));
     line_changes.set(product_id_of(new_line, k05));
     line_changes.set("invext_k05", extend_value(quantity, new_line.value("inv_up_k05").number()));
-    return save("commit_k04", {invoice, line}, [&] {
+    const Completion saved = save("commit_k04", {invoice, line}, [&] {
         if (const Completion stored = update_row(invoice, invoice_changes, commit_k04); !stored)
             return stored;
         // Every contract's first shipment has this number.
@@ -97,18 +97,20 @@ Verdict save_invoice(Table invoice, Table line, const Values& entries)
             keep_as_defaults(invoice, k04, {"shipno"});
         return update_row(line, line_changes, commit_k05);
     });
+    return on_full_disk(saved, "the invoice was not saved");
 }
 
 Verdict save_shipment_notice(Table invoice, const Values& entries, bool set_as_default)
 {
     if (Verdict checked = edit_856(with_entries(invoice, k04, entries)); !checked)
         return checked;
-    return save("commit_k04", {invoice}, [&] {
+    const Completion saved = save("commit_k04", {invoice}, [&] {
         const Completion stored = update_row(invoice, entries, commit_k04);
         if (stored && set_as_default)
             keep_as_defaults(invoice, k04, carrier_stems());
         return stored;
     });
+    return on_full_disk(saved, "the ship notice was not saved");
 }
 
 Completion void_shipment(int idnk05)
@@ -120,10 +122,11 @@ Completion void_shipment(int idnk05)
             is_only_line ? "Purge this invoice?" : "Purge CLIN from  this invoice?", Answer::no))
         return fail("Void Invoice request cancelled.");
 
-    return all_or_nothing(Commit::purge, "commit_k05", [&] {
+    const Completion voided = all_or_nothing(Commit::purge, "commit_k05", [&] {
         const Completion purged = commit_k05(line, Commit::purge);
         return purged && is_only_line ? commit_k04(idnk04_to_k04_view(idnk04), Commit::purge) : purged;
     });
+    return on_full_disk(voided, "the shipment was not voided");
 }
 
 } // namespace tw

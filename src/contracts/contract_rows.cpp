@@ -26,7 +26,7 @@ Result<int> add_row(Table view, ContractTable table, const Values& values, const
         return store(view, Commit::add);
     });
     if (!stored)
-        return Completion(1, stored.text());
+        return Completion(1, stored.text(), stored.is_disk_full());
     return {id, stored};
 }
 
@@ -39,7 +39,7 @@ Completion update_row(Table view, const Values& changes, const RowStore& store)
     if (stored)
         return stored;
     view.revert();
-    return {1, stored.text()};
+    return {1, stored.text(), stored.is_disk_full()};
 }
 
 Completion all_or_nothing(Commit operation, const QString& reference, const std::function<Completion()>& work)
@@ -51,9 +51,10 @@ Completion all_or_nothing(Commit operation, const QString& reference, const std:
         if (*outcome)
             transaction.commit();
     });
-    if (!attempt)
-        return fail("%1- %2-%3", operation, reference, attempt.message());
-    return {*outcome ? 0 : 1, outcome->text()};
+    if (!attempt) {
+        return {1, fmt("%1- %2-%3", operation, reference, attempt.message()), is_disk_full(*attempt.error)};
+    }
+    return {*outcome ? 0 : 1, outcome->text(), outcome->is_disk_full()};
 }
 
 Values new_status(ContractTable table, Status status)

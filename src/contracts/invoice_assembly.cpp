@@ -100,7 +100,7 @@ Result<int> add_to_edi_batch(const Shipment& shipment)
         return line.completion();
     });
     if (!added)
-        return added;
+        return on_full_disk(added, "nothing was added to the EDI batch");
     return idnk05;
 }
 

@@ -16,9 +16,20 @@ void record(int code, const QString& text)
 
 } // namespace
 
-Completion::Completion(int code, QString text) : code_(code), text_(std::move(text))
+Completion::Completion(int code, QString text, bool is_disk_full)
+    : code_(code), text_(std::move(text)), is_disk_full_(is_disk_full)
 {
     record(code_, text_);
+}
+
+Completion Completion::of(const Error& error)
+{
+    return {1, error.message(), tw::is_disk_full(error)};
+}
+
+Completion on_full_disk(const Completion& outcome, const QString& unsaved, const QString& then)
+{
+    return outcome.is_disk_full() ? Completion(outcome.code(), full_disk_text(unsaved, then), true) : outcome;
 }
 
 Completion started(const char* operation)
@@ -47,7 +58,18 @@ Completion or_failure(const std::function<Completion()>& operation)
 {
     std::optional<Completion> outcome;
     const Attempt attempt = tolerate([&] { outcome = operation(); });
-    return attempt ? *outcome : Completion(1, attempt.message());
+    return attempt ? *outcome : Completion::of(*attempt.error);
+}
+
+Completion unless_disk_full(const std::function<Completion()>& store)
+{
+    try {
+        return store();
+    } catch (const Error& error) {
+        if (!is_disk_full(error))
+            throw;
+        return Completion::of(error);
+    }
 }
 
 } // namespace tw

@@ -12,15 +12,21 @@ namespace tw {
 /// Making one also records it in `pub.pub_comp`, which only scripts and the error trap read.
 class [[nodiscard]] Completion {
 public:
-    Completion(int code, QString text);
+    Completion(int code, QString text, bool is_disk_full = false);
 
     int code() const { return code_; }
     const QString& text() const { return text_; }
     explicit operator bool() const { return code_ == 0; }
 
+    /// A failure for want of room on the disk: the same step can work once there is room.
+    bool is_disk_full() const { return is_disk_full_; }
+    /// Code 1 with the error's message, which it remembers a full disk by.
+    static Completion of(const Error& error);
+
 private:
     int code_;
     QString text_;
+    bool is_disk_full_ = false;
 };
 
 template <typename... Values>
@@ -94,5 +100,14 @@ Attempt tolerate(const std::function<void()>& step);
 
 /// Runs an operation on outside data, turning an `Error` into code 1 with its message.
 Completion or_failure(const std::function<Completion()>& operation);
+
+/// The outcome as the user is told it: a full disk says what was not saved, in words such as "the invoice
+/// was not saved"; any other outcome stays as it is.
+Completion on_full_disk(const Completion& outcome, const QString& unsaved,
+    const QString& then = "Make room on it, and try again.");
+
+/// Runs a store whose other failures are left to the error trap, but for a full disk, which becomes its
+/// outcome: the same store can work once there is room.
+Completion unless_disk_full(const std::function<Completion()>& store);
 
 } // namespace tw

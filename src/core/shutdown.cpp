@@ -57,7 +57,15 @@ Completion shut_down()
         if (Completion backup = program_hooks.back_up(getkey_number("maxtwb_x01"), *scope); !backup)
             return backup;
     }
-    close_stored_data();
+    // Only the orders of the tables are written now, which the next start can build anew from the tables.
+    const Completion closed = unless_disk_full([] {
+        close_stored_data();
+        return succeed({});
+    });
+    if (!closed) {
+        return on_full_disk(closed, "the indexes of some tables were not written",
+            "Nothing else is lost; make room on it before Tarnwick is started again.");
+    }
     if (kept_tables)
         erase_leftover_files(pub.pub_default_location, *kept_tables);
     return succeed({});

@@ -109,8 +109,32 @@ Completion bring_layouts_up_to_date()
         if (Completion retrofit = program_hooks.tarnwick3_retrofit_mgr(); !retrofit)
             return retrofit;
     }
-    putkey("Tarnwick version", program_version);
-    return succeed({});
+    const Completion stored = unless_disk_full([] {
+        putkey("Tarnwick version", program_version);
+        return succeed({});
+    });
+    // When it is the version there already, nothing but the time of the start goes unrecorded.
+    if (stored.is_disk_full() && getkey("Tarnwick version") == program_version) {
+        tell("TARNWICK3 start-up notice",
+            full_disk_text("the start of Tarnwick could not be recorded",
+                "Tarnwick starts all the same, but stores nothing until there is room on the disk."),
+            Icon::information);
+        return succeed({});
+    }
+    return stored;
+}
+
+/// Anything else that start-up must store stops it on a full disk, with nothing changed.
+Result<QString> start_up_unless_disk_full()
+{
+    std::optional<Result<QString>> status;
+    const Completion done = unless_disk_full([&] {
+        status = start_up();
+        return succeed({});
+    });
+    if (!done)
+        return on_full_disk(done, "Tarnwick cannot start", "Make room on it, and start Tarnwick again.");
+    return *status;
 }
 
 Completion run_screens(const QString& status, bool development)
@@ -127,6 +151,18 @@ Completion run_screens(const QString& status, bool development)
     return program_ended() ? succeed({}) : shut_down();
 }
 
+/// On a full disk the start goes uncounted, and is taken for the one that it would have been.
+int counted_start()
+{
+    const QString counter = "one_sol_run_count";
+    int count = 0;
+    const Completion counted = unless_disk_full([&] {
+        count = newkey(counter);
+        return succeed({});
+    });
+    return counted ? count : getkey_number(counter) + 1;
+}
+
 int run_program_folder(bool development)
 {
     enter_program_folder(".");
@@ -134,7 +170,7 @@ int run_program_folder(bool development)
         tell_single_user_only();
         return 1;
     }
-    const Result<QString> status = start_up();
+    const Result<QString> status = start_up_unless_disk_full();
     const Completion outcome = status ? run_screens(*status, development) : status.completion();
     pub.pub_twx_status = RunState::terminating;
     release_program_folder();
@@ -184,7 +220,7 @@ void notice_a(const QString& status)
     const int notices = pub.pub_ref_tab.record_count();
     if (notices == 0)
         shown = "Notice database is empty.";
-    else if (notices == 1 && newkey("one_sol_run_count") >= 3)
+    else if (notices == 1 && counted_start() >= 3)
         shown = "Push the 'View Notice' button to see the items.";
     // That an index had to be rebuilt is the news of this start, and comes first.
     if (const QString rebuilt = damaged_indexes_text(); !rebuilt.isEmpty())

@@ -18,9 +18,9 @@ QString or_session_name(const QString& alias)
 }
 
 /// A commit returns one code and leaves another, more telling one in the completion record.
-Completion commit_outcome(int code, int info_code, const QString& text)
+Completion commit_outcome(int code, int info_code, const QString& text, bool is_disk_full = false)
 {
-    const Completion outcome(code, text);
+    const Completion outcome(code, text, is_disk_full);
     pub.pub_comp.code = info_code;
     return outcome;
 }
@@ -142,8 +142,8 @@ Completion commit_view_record(Table view, Commit operation, const QString& refer
     if (stored)
         return commit_outcome(0, info_stored, fmt("%1 completed normally.", name));
     view.revert();
-    return commit_outcome(
-        -1, static_cast<int>(stored.error->number()), fmt("%1- %2-%3", name, reference, stored.message()));
+    return commit_outcome(-1, static_cast<int>(stored.error->number()),
+        fmt("%1- %2-%3", name, reference, stored.message()), is_disk_full(*stored.error));
 }
 
 Completion commit_view_record(Table view, const QString& operation, const QString& reference)

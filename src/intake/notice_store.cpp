@@ -173,14 +173,15 @@ void require_closed(const Path& table)
 
 Completion purge_sol_notice(Table& notices)
 {
-    return or_failure([&] {
-        const QString reference = notices.text("ref_no");
+    const QString reference = notices.text("ref_no");
+    const Completion purged = or_failure([&] {
         const std::vector<Path> tables = NoticeFiles(notices).all();
         std::ranges::for_each(tables, require_closed);
         notices.mark_deleted();
         std::ranges::for_each(tables, erase_table);
         return succeed("%1 has been purged from the database.", reference);
     });
+    return on_full_disk(purged, fmt("%1 was not purged", trim(reference)));
 }
 
 } // namespace tw

@@ -94,10 +94,15 @@ Completion quote_item_function(bool update_qtb_only, const NoticeTables& notice)
     });
     if (!twx_client_quot)
         return fail("The quote wizard is not available.");
+    std::optional<Completion> stored;
+    work.store = [&] {
+        work.qb2_tab.go_top();
+        stored = qtb_row_to_database(work.qb2_tab);
+        return *stored;
+    };
     if (const Completion saved = twx_client_quot(work); !saved)
         return fail("%1", saved.text());
-    work.qb2_tab.go_top();
-    return qtb_row_to_database(work.qb2_tab);
+    return stored ? *stored : work.store();
 }
 
 Completion qtb_row_to_database(const Fields& work_row)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/completion.h"
 #include "viewer/notice_tables.h"
+
+#include <functional>
 
 namespace tw {
 
@@ -18,6 +21,9 @@ struct QuoteWork {
     Table bd5_tab;  ///< The bid board's contract lines.
     Table bd7_tab;  ///< The bid board's price breaks.
     bool idpo_flag = false;
+    /// Stores the saved work row while the wizard is still open, so that a store that fails for want of room
+    /// leaves the user's quote on the screen to be saved again. Without it, the caller stores afterwards.
+    std::function<Completion()> store;
 };
 
 /// Prepares the quote of the notice's current item. The work row starts from the item's newest line (with

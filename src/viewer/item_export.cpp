@@ -52,10 +52,23 @@ Completion export_items(const Table& items, ItemChoice choice, ExportFormat form
 {
     const QString name = adj_filename(trim(file_name));
     const Path target = pub.pub_desktop / name;
-    const auto unable = [&] { return fail("Unable to export %1.", name); };
-    Table rows;
-    if (!is_bare_name(name) || !tolerate([&] { rows = copy_without_texts(items, choice); }))
+    // With the reason, but for a name that is not a bare one. A full disk's file is only a draft of the
+    // export.
+    const auto no_room = [&] {
+        return Completion(
+            1, fmt("Unable to export %1. %2", name, full_disk_text("the file was not written")), true);
+    };
+    const auto unable = [&](const Attempt& attempt = {}) {
+        if (attempt)
+            return fail("Unable to export %1.", name);
+        return is_disk_full(*attempt.error) ? no_room()
+                                            : fail("Unable to export %1. %2", name, attempt.message());
+    };
+    if (!is_bare_name(name))
         return unable();
+    Table rows;
+    if (const Attempt copied = tolerate([&] { rows = copy_without_texts(items, choice); }); !copied)
+        return unable(copied);
     if (rows.is_empty())
         return nothing_chosen();
 
@@ -64,12 +77,12 @@ Completion export_items(const Table& items, ItemChoice choice, ExportFormat form
         const Path workbook = pub.pub_desktop / target.stem();
         const Completion written = or_failure([&] { return copy_view_to_excel(rows, workbook); });
         if (!written)
-            return {1, written.text()};
+            return written.is_disk_full() ? no_room() : Completion(1, written.text());
         return succeed("Solicitations on your desktop as %1", workbook_names(rows, workbook));
     }
     const Path file = target.extension().isEmpty() ? target.with_extension(extension_of(format)) : target;
-    if (!tolerate([&] { export_table(rows, file, format); }))
-        return unable();
+    if (const Attempt written = tolerate([&] { export_table(rows, file, format); }); !written)
+        return unable(written);
     return succeed("Solicitations on your desktop as %1", file.name());
 }
 

@@ -6,6 +6,7 @@
 #include "intake/screens/service_screen.h"
 #include "platform/base/files.h"
 #include "support/fatal_file_system.h"
+#include "support/faulty_file_system.h"
 #include "support/program/contract_totals.h"
 #include "support/program/program_screens.h"
 #include "support/program/sample_awards.h"
@@ -130,6 +131,23 @@ TEST_P(InterruptedUse, LeavesAProgramThatStarts)
     ASSERT_TRUE(restart());
     expect_sound_data();
 }
+
+using FullDiskUse = RandomUse;
+
+/// Whatever the user does on a full disk is refused with a text, and what was stored stays sound.
+TEST_P(FullDiskUse, IsToldOfItAndNeverReachesTheErrorTrap)
+{
+    FaultyFileSystem disk;
+    ASSERT_TRUE(restart());
+    disk.refuse_writes();
+    use(from_environment("TARNWICK_STEPS", 400));
+    disk.mend();
+    ASSERT_TRUE(restart());
+    expect_sound_data();
+}
+
+INSTANTIATE_TEST_SUITE_P(Filled, FullDiskUse, testing::Values(Installation{"Full", true, true}),
+    [](const auto& test) { return test.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Killed, InterruptedUse, testing::Values(Installation{"Full", true, true}),
     [](const auto& test) { return test.param.name; });

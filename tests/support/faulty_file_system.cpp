@@ -57,7 +57,7 @@ struct FaultyFileSystem::Disk {
     [[noreturn]] void fail(const Path& path)
     {
         has_failed = true;
-        throw Error(ErrorNumber::file_failure, fmt("Cannot write '%1': No space left on device.", path));
+        throw full_disk(path);
     }
 
     void call(const Path& path, bool is_change = true)

@@ -180,7 +180,9 @@ TEST_F(Viewer, ExportsInEveryFormatAndNeverLosesAnEarlierFile)
         user.click("all items");
         user.choose("format", "SDF");
         user.click("4) Export Solicitations");
-        EXPECT_EQ(user.status(), "Unable to export 101-1.");
+        EXPECT_EQ(user.status(),
+            fmt("Unable to export 101-1. Cannot replace '%1': Is a directory.",
+                pub.pub_desktop / "101-1.txt"));
 
         user.click("Zestor Feedback");
         user.click("4) Upload Selections");

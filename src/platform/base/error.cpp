@@ -18,4 +18,9 @@ QString Error::statement() const
     return statement_.isEmpty() ? QString::fromUtf8(where_.file_name()).section('/', -1) : statement_;
 }
 
+QString full_disk_text(const QString& unsaved, const QString& then)
+{
+    return QString("The disk is full, so %1. %2").arg(unsaved, then);
+}
+
 } // namespace tw

@@ -14,6 +14,9 @@ enum class ErrorNumber {
     file_in_use = 3,
     file_damaged = 4,
     read_only = 5,
+    /// The disk, or the user's share of it, is full. The same write can work once there is room, and no
+    /// stored data has been lost, so it is an expected failure rather than one for the error trap.
+    disk_full = 6,
     bad_argument = 10,
     type_mismatch = 11,
     overflow = 12,
@@ -59,5 +62,13 @@ private:
     QByteArray what_;
     std::source_location where_;
 };
+
+inline bool is_disk_full(const Error& error)
+{
+    return error.number() == ErrorNumber::disk_full;
+}
+
+/// What the user is told when a store has met a full disk: what was not saved, and what to do then.
+QString full_disk_text(const QString& unsaved, const QString& then = "Make room on it, and try again.");
 
 } // namespace tw

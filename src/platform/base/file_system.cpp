@@ -23,6 +23,8 @@ constexpr qsizetype large_write = 512 * 1024;
 {
     if (reason == ENOENT)
         throw Error(ErrorNumber::file_missing, fmt("File '%1' does not exist.", path));
+    if (reason == ENOSPC || reason == EDQUOT)
+        throw full_disk(path);
     throw Error(ErrorNumber::file_failure, fmt("Cannot %1 '%2': %3.", action, path, qt_error_string(reason)));
 }
 
@@ -154,6 +156,11 @@ void FileSystem::sync_folder(const Path& folder)
     SystemFile(folder.is_empty() ? Path(".") : folder, O_RDONLY | O_DIRECTORY).sync();
 }
 
+Error full_disk(const Path& file, std::source_location where)
+{
+    return Error(ErrorNumber::disk_full, fmt("The disk is full: '%1' cannot be written.", file), where);
+}
+
 qint64 FileSystem::free_space(const Path& folder)
 {
     struct statvfs disk;
@@ -164,7 +171,9 @@ qint64 FileSystem::free_space(const Path& folder)
 
 bool reports_full_disk(const QString& message)
 {
-    return message.contains(qt_error_string(ENOSPC)) || message.contains(qt_error_string(EDQUOT));
+    // In the words of the system, as outside programs pass them on, or in those of `full_disk`.
+    return message.contains(qt_error_string(ENOSPC)) || message.contains(qt_error_string(EDQUOT))
+        || message.contains("The disk is full");
 }
 
 FileSystem& file_system()

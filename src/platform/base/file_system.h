@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/error.h"
 #include "platform/base/path.h"
 
 #include <memory>
@@ -56,5 +57,8 @@ public:
 bool reports_full_disk(const QString& message);
 
 FileSystem& file_system();
+
+/// The failure of a write for want of room, or of the user's share of it, on the disk of that file.
+Error full_disk(const Path& file, std::source_location where = std::source_location::current());
 
 } // namespace tw

@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <clocale>
 #include <xlsxwriter.h>
 
@@ -31,8 +32,12 @@ private:
 
 void check(lxw_error result)
 {
-    if (result != LXW_NO_ERROR)
-        throw Error(ErrorNumber::file_failure, lxw_strerror(result));
+    if (result == LXW_NO_ERROR)
+        return;
+    // The library tells only which step failed; the system still knows why a write did.
+    if (errno == ENOSPC || errno == EDQUOT)
+        throw Error(ErrorNumber::disk_full, fmt("The disk is full: %1", lxw_strerror(result)));
+    throw Error(ErrorNumber::file_failure, lxw_strerror(result));
 }
 
 class Workbook {
@@ -55,6 +60,7 @@ public:
 
     void write(const Worksheet& sheet)
     {
+        errno = 0;
         worksheet_freeze_panes(page_, 1, 0);
         worksheet_set_default_row(page_, row_height, LXW_FALSE);
         for (int column = 0; column < sheet.column_count(); ++column)

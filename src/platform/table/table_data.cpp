@@ -162,8 +162,16 @@ void TableData::finish()
     if (kind_ == TableKind::work)
         erase_file_set(file_);
     else if (is_index_stale_ && file_.exists()
-        && (records_.header().has_index || index_file_of(file_).exists()))
-        write_index();
+        && (records_.header().has_index || index_file_of(file_).exists())) {
+        // Keys are derived data, which the next opening reads from the table anyway, while the tags were
+        // written when they were made: on a full disk the close goes on without them.
+        try {
+            write_index();
+        } catch (const Error& error) {
+            if (!is_disk_full(error))
+                throw;
+        }
+    }
 }
 
 } // namespace tw

@@ -1,5 +1,6 @@
 #include "platform/table/transaction.h"
 
+#include "platform/base/text.h"
 #include "platform/table/failures.h"
 #include "platform/table/journal.h"
 #include "platform/table/table_data.h"
@@ -33,10 +34,24 @@ void write_tables()
     if (undo_log().is_spoilt)
         throw Error(ErrorNumber::file_failure, "A change could not be taken back, so nothing was stored.");
     std::vector<CachedFile*> files;
-    for (const auto& table : undo_log().tables)
-        std::ranges::copy(table->prepare_commit(), std::back_inserter(files));
-    if (!files.empty())
+    QStringList names;
+    for (const auto& table : undo_log().tables) {
+        const std::vector<CachedFile*> prepared = table->prepare_commit();
+        if (!prepared.empty())
+            names << table->file().name();
+        std::ranges::copy(prepared, std::back_inserter(files));
+    }
+    if (files.empty())
+        return;
+    try {
         write_together(files);
+    } catch (const Error& error) {
+        // Often it is the journal that finds the disk full, whose name would tell the user nothing.
+        if (!is_disk_full(error))
+            throw;
+        throw Error(
+            ErrorNumber::disk_full, fmt("The disk is full, so nothing was stored in %1.", names.join(", ")));
+    }
 }
 
 void end_outermost(bool is_committed) noexcept

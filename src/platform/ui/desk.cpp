@@ -357,6 +357,11 @@ Desk& desk()
     return *the_desk;
 }
 
+bool has_desk()
+{
+    return the_desk != nullptr;
+}
+
 void register_screen(const QString& name, Handler open)
 {
     openers[name] = std::move(open);

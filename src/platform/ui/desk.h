@@ -82,6 +82,7 @@ private:
 
 /// Throws when there is none.
 Desk& desk();
+bool has_desk();
 
 /// Screens by name: for the menus, and for a folder that opens a screen of a later one.
 void register_screen(const QString& name, Handler open);

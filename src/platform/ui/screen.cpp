@@ -1,5 +1,7 @@
 #include "platform/ui/screen.h"
 
+#include "platform/base/error.h"
+#include "platform/base/text.h"
 #include "platform/base/waiting.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/desk.h"
@@ -137,11 +139,21 @@ void Screen::close(int result)
     if (QWidget* focused = QApplication::focusWidget(); frame_->isAncestorOf(focused))
         focused->clearFocus();
     closing();
-    end_layout();
+    // What a screen keeps of its size and place must not keep it open on a full disk.
+    std::optional<QString> unsaved;
+    try {
+        end_layout();
+    } catch (const Error& error) {
+        if (!is_disk_full(error))
+            throw;
+        unsaved = fmt("the size and place of '%1' were not saved", title());
+    }
     is_open_ = false;
     if (loop_)
         loop_->quit();
     desk().remove(*this);
+    if (unsaved)
+        tell_front_screen(full_disk_text(*unsaved, "Make room on it."));
 }
 
 bool Screen::request_close()

@@ -51,9 +51,12 @@ private:
         const QString reference = trim(files_.text("qotref_qta"));
         if (should_confirm_purge() && !puref_ok(reference))
             return show_status(0, "Request cancelled.");
-        purge_quote_file(files_.integer("idnqta_qta"));
+        const Completion purged = unless_disk_full([&] {
+            purge_quote_file(files_.integer("idnqta_qta"));
+            return succeed("%1 has been purged.", reference);
+        });
         show_newest_first();
-        show_status(0, reference + " has been purged.");
+        show_status(on_full_disk(purged, fmt("%1 was not purged", reference)));
     }
 
     Table& files_ = pub.pub_qta_tab;

@@ -9,6 +9,11 @@ namespace tw::test {
 
 Quoting::Quoting()
 {
+    make_notice();
+}
+
+void Quoting::make_notice()
+{
     using namespace column;
     notice.items = Table::cursor({integer("trn_id_a12"), text("ref_no", 20), integer("item_no"),
         text("agency", 6), text("solicit_id", 17), text("ype_no", 14), date("close_date"), text("nsn", 16),

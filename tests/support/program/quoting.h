@@ -10,6 +10,9 @@ class Quoting : public ProgramFolder {
 protected:
     Quoting();
 
+    /// The notice's tables, empty; for a test that has started the program again.
+    void make_notice();
+
     /// Adds an item and makes it the current one: 100 EA of 5305-01-234-5678 for DSCR, but for the changes.
     void add_item(int trn_id, const Values& changes = {});
     /// Quotes the current item, with a wizard that makes these edits to the work row and saves.

@@ -126,9 +126,16 @@ void QuoteWizard::show_special_pricing()
     go_to({QuotePage::special_pricing});
 }
 
+// Quote entry stores the row before the wizard closes, rather than after: on a full disk the wizard stays
+// open with what the user typed, and the same button saves it once there is room.
 void QuoteWizard::save()
 {
-    quote_.save();
+    const Completion stored = unless_disk_full([&] {
+        quote_.save();
+        return quote_.work.store ? quote_.work.store() : succeed({});
+    });
+    if (stored.is_disk_full())
+        return show_status(1, full_disk_text("the quote was not saved"));
     close(0);
 }
 
