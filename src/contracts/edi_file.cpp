@@ -19,6 +19,8 @@ Layout terms_columns()
         column::number("invtot_x01", amount_width, 2), column::number("disamt_x01", amount_width, 2)};
 }
 
+const QDate last_storable_day(9999, 12, 31);
+
 } // namespace
 
 Result<Table> shipline_view_to_tab(const Table& shipline)
@@ -32,9 +34,15 @@ Result<Table> shipline_view_to_tab(const Table& shipline)
             return fail("Invoice %1 total is too large for the EDI file.", line.text("inv_no_k04"));
 
         const QDate dated = line.date("invdte_k04");
+        const QDate discount_date = dated.addDays(terms.integer("disday_k06"));
+        const QDate net_date = dated.addDays(terms.integer("netday_k06"));
+        // Terms may give any number of days, but a date column ends with the year 9999.
+        if (net_date > last_storable_day || discount_date > last_storable_day)
+            return fail(
+                "The terms of invoice %1 make it fall due after the year 9999.", line.text("inv_no_k04"));
         Values row = line.values().set(terms.values().by_name(batch.layout()));
-        row.set("disdte_x01", dated.addDays(terms.integer("disday_k06")));
-        row.set("netdte_x01", dated.addDays(terms.integer("netday_k06")));
+        row.set("disdte_x01", discount_date);
+        row.set("netdte_x01", net_date);
         batch.append(row.set("invtot_x01", total).set("disamt_x01", discount));
     }
     batch.go_top();

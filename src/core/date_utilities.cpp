@@ -85,8 +85,17 @@ QDateTime gmt_to_local_time(const QDateTime& time, std::optional<Decimal> hours)
 {
     if (!time.isValid())
         return {};
+    static const QDate first_day(1, 1, 1);
+    static const QDate last_day(9999, 12, 31);
+    const auto out_of_range = [] { return Error(ErrorNumber::overflow, "Date is out of range."); };
+    // No offset longer than the whole range can end inside it; refusing those first keeps the product in
+    // range.
+    if (hours && hours->abs() > Decimal((first_day.daysTo(last_day) + 1) * 24))
+        throw out_of_range();
     const qint64 seconds = hours ? (*hours * 3600).to_int64() : now().offsetFromUtc();
     const QDateTime moved = QDateTime(time.date(), time.time(), Qt::UTC).addSecs(seconds);
+    if (moved.date() < first_day || moved.date() > last_day)
+        throw out_of_range();
     return {moved.date(), moved.time().addMSecs(-moved.time().msec())};
 }
 

@@ -151,6 +151,33 @@ TEST_F(Contracts, ATotalTooLargeIsNeitherSentNorPrinted)
     EXPECT_THAT(stored(k03, "status"), ElementsAre("incomplete"));
 }
 
+TEST_F(Contracts, TermsThatFallDueAfterTheLastDayAreNeitherSentNorPrinted)
+{
+    ASSERT_TRUE(import_awards({award(1, 1)}));
+    ASSERT_TRUE(add_to_edi_batch({1, 10}));
+    stored_table(k04).rows().first()->set("inv_no_k04", "A7");
+    stored_table(k04).rows().first()->set("invdte_k04", QDate(2026, 3, 1));
+    const auto beyond = completes(1, "The terms of invoice A7 make it fall due after the year 9999.");
+    for (const Terms& terms :
+        {Terms{"Net forever", 0, 0, 2'000'000'000}, Terms{"1% soon", 1, 2'913'000, 2'913'000}}) {
+        const Result<int> far = add_k06(terms);
+        ASSERT_TRUE(far);
+        stored_table(k04).rows().first()->set("idnk06_k04", *far);
+        EXPECT_THAT(process_batch(1, Channel::ftp), beyond) << terms.description.toStdString();
+        EXPECT_THAT(print_invoices(1, InvoiceReport::detail, ReportDestination::printer), beyond);
+        EXPECT_THAT(stored(k03, "status"), ElementsAre("incomplete"));
+    }
+
+    // The last day itself is a due date like any other.
+    const Result<int> last =
+        add_k06({"To the end", 0, 0, int(QDate(2026, 3, 1).daysTo(QDate(9999, 12, 31)))});
+    ASSERT_TRUE(last);
+    stored_table(k04).rows().first()->set("idnk06_k04", *last);
+    const Result<Table> batch = shipline_view_to_tab(idnk03_to_shipline_view(1));
+    ASSERT_TRUE(batch);
+    EXPECT_EQ(batch->rows().first()->date("netdte_x01"), QDate(9999, 12, 31));
+}
+
 TEST_F(Contracts, TheEdiFileWorksOutEachInvoicesTermsOnEveryLine)
 {
     ASSERT_TRUE(import_awards({award(1, 1).set("cln_up", 12.345_dec), award(1, 2), award(2, 1)}));

@@ -112,4 +112,17 @@ TEST(DateUtilities, TwoDigitYearsLieNearToday)
     EXPECT_EQ(gmt_to_local_time({{2026, 1, 1}, {3, 0}}, -5), QDateTime({2025, 12, 31}, {22, 0}));
 }
 
+TEST(DateUtilities, LocalTimesStayWithinTheYearsThatATimeHolds)
+{
+    const QDateTime last({9999, 12, 31}, {23, 0});
+    const QDateTime first({1, 1, 1}, {1, 0});
+    EXPECT_EQ(gmt_to_local_time(last, 0.99_dec), QDateTime({9999, 12, 31}, {23, 59, 24}));
+    EXPECT_EQ(gmt_to_local_time(first, -1), QDateTime({1, 1, 1}, {0, 0}));
+    EXPECT_EQ(gmt_to_local_time(first, 87'649'414), QDateTime({9999, 12, 31}, {23, 0}));
+    for (const auto& [time, hours] : std::initializer_list<std::pair<QDateTime, Decimal>>{
+             {last, 1}, {first, -2}, {last, Decimal(999'999'999'999'999'999) * 1000}, {first, 87'649'415}})
+        EXPECT_EQ(error_of([&] { gmt_to_local_time(time, hours); }), ErrorNumber::overflow)
+            << hours.to_string().toStdString();
+}
+
 } // namespace tw::test
