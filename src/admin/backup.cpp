@@ -130,8 +130,11 @@ Result<Path> twx_backup_function(int generations, const QString& scope)
         file_system().make_folder(pub.pub_twx_bku_folder);
         archive = free_archive_name();
         const BackupSelection selection(!scope.contains("partial"));
-        close_stored_data();
-        return write_archive(compressor, archive, selection);
+        // At the exit the tables stay closed; a backup that a script asks for leaves the run going on.
+        StoredDataAside aside;
+        const Completion outcome = write_archive(compressor, archive, selection);
+        aside.take_back();
+        return outcome;
     });
     erase_unfinished_archives();
     if (!written)

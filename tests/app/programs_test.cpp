@@ -51,6 +51,19 @@ TEST_F(Programs, RunTheStartParametersWithTheInstalledSettings)
         "database\ns3cret\n");
 }
 
+TEST_F(Programs, BackUpTwiceFromTheStartParametersAndEndInGoodOrder)
+{
+    const QStringList printed =
+        QString::fromUtf8(printed_by("? twx_backup_function(0, 'complete')\n"
+                                     "? twx_backup_function(0, 'complete')\n? pub_comp(1,1)\n"
+                                     "putkey('after', 'both')\n? getkey('after')\nQUIT\n"))
+            .split('\n');
+    ASSERT_EQ(printed.size(), 5);
+    EXPECT_TRUE(printed[0].endsWith(".twb") && printed[1].endsWith(".twb") && printed[0] != printed[1]);
+    EXPECT_EQ(printed.mid(2), QStringList({"0", "both", ""}));
+    EXPECT_EQ(list_folder(folder / "bku_twx").size(), 2);
+}
+
 TEST_F(Programs, HoldTheFolderUntilTheyAreKilled)
 {
     QProcess first;

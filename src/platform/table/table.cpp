@@ -286,6 +286,37 @@ void close_all_tables()
         std::rethrow_exception(first_failure);
 }
 
+TablesSetAside::TablesSetAside()
+{
+    std::exception_ptr first_failure;
+    for (Opening* opening : std::vector(Opening::all())) {
+        if (opening->data().kind() != TableKind::stored || opening->view())
+            continue;
+        openings_.push_back(opening->shared_from_this());
+        try {
+            openings_.back()->set_aside();
+        } catch (const Error&) {
+            first_failure = first_failure ? first_failure : std::current_exception();
+        }
+    }
+    if (first_failure)
+        std::rethrow_exception(first_failure);
+}
+
+void TablesSetAside::take_back()
+{
+    std::exception_ptr first_failure;
+    for (const auto& opening : std::exchange(openings_, {})) {
+        try {
+            opening->take_back();
+        } catch (const Error&) {
+            first_failure = first_failure ? first_failure : std::current_exception();
+        }
+    }
+    if (first_failure)
+        std::rethrow_exception(first_failure);
+}
+
 bool erase_table(const Path& table)
 {
     TableData::release(table_file_of(table));

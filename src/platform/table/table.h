@@ -199,6 +199,19 @@ Table find_table(const QString& alias);
 std::vector<Table> open_tables();
 void close_all_tables();
 
+/// Closes every table that lies in a lasting file, so that its files can be copied or replaced, while work
+/// tables, cursors and views stay open. `take_back` opens each again in place: every handle on it works
+/// on, in its order and on its row where those are still there.
+class TablesSetAside {
+public:
+    TablesSetAside();
+    /// Tries them all, and then throws the first failure.
+    void take_back();
+
+private:
+    std::vector<std::shared_ptr<Opening>> openings_;
+};
+
 /// The table file with those of its memo and index files that exist.
 std::vector<Path> table_files(const Path& table);
 /// Erases a table that is not open, with its memo and index files. False when there was none.
