@@ -143,6 +143,12 @@ Result<Path> twx_backup_function(int generations, const QString& scope)
     return {archive, Completion(0, written.text())};
 }
 
+void clear_unfinished_backup()
+{
+    erase_unfinished_archives();
+    erase_table(pub.pub_default_location / backup_list_name);
+}
+
 Completion append_file_to_zip(const Path& compressor, const Path& archive, const Path& item)
 {
     const QString command = fmt("%1 -P %2 %3", quote_argument(compressor.resolved()),
