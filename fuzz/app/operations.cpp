@@ -151,6 +151,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (is_fault(error))
                 report(done, error.message());
         }
+        // The run's own tables stay open whatever a script does.
+        for (const Table* table :
+            {&pub.pub_inf_tab, &pub.pub_ref_tab, &pub.pub_qta_tab, &pub.pub_qtb_tab, &pub.pub_dec_tab}) {
+            if (!table->is_open())
+                report(done, "A table of the run has closed.");
+        }
     };
     for (const QString& statement : test::preparing_statements())
         run(statement);

@@ -1,8 +1,6 @@
-#include "core/command_scripts.h"
 #include "core/interpreter.h"
 #include "core/program_hooks.h"
 #include "core/start_up.h"
-#include "platform/base/code_page.h"
 #include "platform/base/files.h"
 #include "support/program/operation_calls.h"
 #include "support/program/program_folder.h"
@@ -49,39 +47,32 @@ TEST_F(OperationsTwice, AreCalledForEveryOperationOnTables)
         EXPECT_TRUE(called.contains(name)) << name.toStdString();
 }
 
-/// The script runs while the main screen would be open, as a release's script does, and the screen closes
-/// when it ends. Each call is a tolerated statement, so that one run tells of every failure.
+/// The calls are made while the main screen would be open, as a release's script makes them, and the screen
+/// closes after them. An operation may refuse with a text; it may not fail.
 TEST_F(OperationsTwice, WorkWhenCalledAgainAndLeaveAnOrderlyExit)
 {
-    QStringList script;
-    for (const QString& statement : preparing_statements())
-        script << statement;
-    for (const OperationCall& call : operation_calls()) {
-        if (!call.left_out.isEmpty())
-            continue;
-        for (int time = 1; time <= 2; ++time) {
-            script << "pub_trap_error_flag = .T." << fmt("result = %1(%2)", call.name, call.arguments)
-                   << fmt("? IIF(pub_trap_error_flag, '', '%1, call %2: ' + pub_comp(1,2))", call.name, time)
-                   << "pub_trap_error_flag = .F.";
-            if (!call.then.isEmpty())
-                script << call.then;
+    QStringList failures;
+    const auto run = [&](const QString& statement) {
+        try {
+            interpreter().run(statement);
+        } catch (const Error& error) {
+            failures << statement + ": " + error.message();
         }
-    }
-    script << "? 'done'"
-           << "QUIT";
-    write_file(folder / "calls.tws", to_code_page(script.join("\r\n")));
-
-    QStringList printed;
-    interpreter().print = [&](const QString& line) {
-        if (!line.isEmpty())
-            printed << line;
     };
     program_hooks.run_main_screen = [&](const QString&, const QString&) {
-        EXPECT_TRUE(process_cmd_filename(folder / "calls.tws")) << pub.pub_comp.text.toStdString();
+        for (const QString& statement : preparing_statements())
+            run(statement);
+        for (const OperationCall& call : operation_calls()) {
+            for (int time = 0; call.left_out.isEmpty() && time < 2; ++time) {
+                run(fmt("result = %1(%2)", call.name, call.arguments));
+                if (!call.then.isEmpty())
+                    run(call.then);
+            }
+        }
     };
     stop();
     EXPECT_EQ(tw2_main(), 0);
-    EXPECT_EQ(printed, QStringList{"done"});
+    EXPECT_EQ(failures, QStringList());
     EXPECT_TRUE(open_tables().empty());
     // Tables that a script named itself may stay in the temp folder, which is emptied before they close.
     const auto is_work_file = [](const FolderEntry& entry) {

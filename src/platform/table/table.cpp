@@ -30,6 +30,18 @@ TableData& to_reshape(const Opening& opening)
     return opening.data();
 }
 
+/// A table that is made anew under the name of one that is still open lets go of that one where it may.
+void close_to_replace(const Path& file)
+{
+    if (!may_close_to_replace)
+        return;
+    const Path replaced = table_file_of(file);
+    for (const Table& table : open_tables()) {
+        if (!table.file().is_empty() && table.file().is_same_as(replaced) && may_close_to_replace(table))
+            Table(table).close();
+    }
+}
+
 } // namespace
 
 Table Table::open(const Path& file, Access access, const QString& alias)
@@ -40,6 +52,7 @@ Table Table::open(const Path& file, Access access, const QString& alias)
 
 Table Table::create(const Path& file, const Layout& layout, const QString& alias, TableFormat format)
 {
+    close_to_replace(file);
     const QString name = Opening::free_alias(alias);
     return Table(
         Opening::open(TableData::create(file, layout, format, TableKind::stored), Access::exclusive, name));
@@ -47,6 +60,7 @@ Table Table::create(const Path& file, const Layout& layout, const QString& alias
 
 Table Table::create_work(const Path& file, const Layout& layout, const QString& alias)
 {
+    close_to_replace(file);
     const QString name = Opening::free_alias(alias);
     auto data = TableData::create(file, layout, TableFormat::current, TableKind::work);
     return Table(Opening::open(std::move(data), Access::exclusive, name));

@@ -99,6 +99,8 @@ public:
     void erase();
     /// Whether both are handles on one opening.
     bool is_same_as(const Table& other) const { return opening_ == other.opening_; }
+    /// How many handles there are on its opening, this one included.
+    long handle_count() const { return opening_.use_count(); }
 
     /// Empty when it is not open.
     QString alias() const;
@@ -193,6 +195,10 @@ private:
     /// Storage order when there is no list.
     Rows rows_of(std::shared_ptr<const std::vector<int>> records) const;
 };
+
+/// Whether a table that is open may be closed so that `create` or `create_work` can make another in place of
+/// its file, which would otherwise fail. The interpreter allows it for a table that only scripts hold.
+inline std::function<bool(const Table&)> may_close_to_replace;
 
 /// The open table of that alias, in any letter case; a handle that is not open when there is none.
 Table find_table(const QString& alias);
