@@ -133,6 +133,8 @@ const std::vector<OperationCall>& operation_calls()
         {"c66_to_db", "pub_temp + 'c660001.dbf'"},
         {"get_open_idnk03", ""},
         {"add_std_terms", ""},
+        {"util_db1", "'terms'"},
+        {"tarnwick3_retrofit_mgr", ""},
         // Web pages, mail and documents.
         {"build_bcg_tab", ""},
         {"build_c74", ""},
@@ -160,7 +162,8 @@ const std::vector<OperationCall>& operation_calls()
 const std::vector<QString>& operations_with_inner_tables()
 {
     static const std::vector<QString> names{"twx_backup_function", "twx_recovery_function",
-        "twx_restore_function", "c66_to_db", "get_open_idnk03", "add_std_terms"};
+        "twx_restore_function", "c66_to_db", "get_open_idnk03", "add_std_terms", "util_db1",
+        "tarnwick3_retrofit_mgr"};
     return names;
 }
 
