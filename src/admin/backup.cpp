@@ -170,14 +170,23 @@ Result<Path> twx_backup_function(int generations, const QString& scope)
         archive = free_archive_name();
         waiting.emplace(fmt("Writing the backup archive %1.", archive));
         const BackupSelection selection(!scope.contains("partial"));
-        close_stored_data();
-        return write_archive(compressor, archive, selection);
+        // At the exit the tables stay closed; a backup that a script asks for leaves the run going on.
+        StoredDataAside aside;
+        const Completion outcome = write_archive(compressor, archive, selection);
+        aside.take_back();
+        return outcome;
     });
     erase_unfinished_archives();
     if (!written)
         return on_full_disk(Completion(1, written.text(), written.is_disk_full()), "no backup was written");
     erase_old_generations(generations, archive);
     return {archive, Completion(0, written.text())};
+}
+
+void clear_unfinished_backup()
+{
+    erase_unfinished_archives();
+    erase_table(pub.pub_default_location / backup_list_name);
 }
 
 Completion append_file_to_zip(const Path& compressor, const Path& archive, const Path& item)

@@ -18,6 +18,10 @@ Result<QString> bkuscp_to_bkuscp(const QString& scope);
 /// Tables outside the program folder fail the backup too, but then the archive of all the rest is kept.
 Result<Path> twx_backup_function(int generations, const QString& scope);
 
+/// Erases what a backup that was cut short left behind: the unfinished archive and the list table. Only
+/// the program that holds the folder may call it.
+void clear_unfinished_backup();
+
 /// Runs the compressor once, for a file or a pattern.
 Completion append_file_to_zip(const Path& compressor, const Path& archive, const Path& item);
 

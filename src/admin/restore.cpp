@@ -110,8 +110,11 @@ Completion restore_with(const QString& tool, const Path& archive)
 {
     Waiting waiting(fmt("Restoring the database from %1.", archive));
     const BackupContents contents = tested_backup_contents(archive);
-    // A table that cannot even be closed is about to be replaced.
-    tolerate(close_stored_data);
+    // The run goes on with the restored tables when a script asked for this. A table that cannot even be
+    // closed is about to be replaced.
+    std::optional<StoredDataAside> aside;
+    if (!tolerate([&] { aside.emplace(); }))
+        tolerate(close_stored_data);
 
     const Path work_folder = pub.pub_temp / "restore/";
     const auto clear_away = [&] { tolerate([&] { erase_folder(work_folder); }); };
@@ -125,6 +128,9 @@ Completion restore_with(const QString& tool, const Path& archive)
     const Path old_program_folder = work_folder / contents.folder;
     put_in_place(old_program_folder, checked_files(old_program_folder, contents, waiting), waiting);
     erase_file(pub.pub_default_location / backup_list_name);
+    // A table that the archive does not hold stays closed.
+    if (aside)
+        tolerate([&] { aside->take_back(); });
     return succeed("Restore of %1 has completed.", archive);
 }
 

@@ -111,6 +111,7 @@ void connect_administration()
 {
     program_hooks.tarnwick3_retrofit_mgr = tarnwick3_retrofit_mgr;
     program_hooks.get_latest_backup = get_latest_backup;
+    program_hooks.clear_unfinished_backup = clear_unfinished_backup;
     program_hooks.bkuscp_to_bkuscp = bkuscp_to_bkuscp;
     program_hooks.back_up = [](int generations, const QString& scope) {
         return twx_backup_function(generations, scope).completion();

@@ -74,11 +74,25 @@ Interpreter fresh_interpreter()
     return fresh;
 }
 
+/// A table that an operation handed to scripts, and that nothing else holds: the scripts know it only by its
+/// alias, so an operation that they call again may make its table anew under the same name.
+bool only_scripts_hold(const Table& table)
+{
+    const Interpreter& scripts = interpreter();
+    if (!scripts.operations.keeps_open(table))
+        return false;
+    const long held_by_scripts = 1 + (scripts.selected.is_same_as(table) ? 1 : 0);
+    return table.handle_count() - 1 == held_by_scripts;
+}
+
 } // namespace
 
 Interpreter& interpreter()
 {
-    static Interpreter the_interpreter = fresh_interpreter();
+    static Interpreter the_interpreter = [] {
+        may_close_to_replace = only_scripts_hold;
+        return fresh_interpreter();
+    }();
     return the_interpreter;
 }
 

@@ -15,6 +15,8 @@ struct BackupArchive {
 struct ProgramHooks {
     // Start-up, in the order of use.
 
+    /// Clears away what a backup that was cut short left behind.
+    std::function<void()> clear_unfinished_backup;
     /// Called when `pub_twk_db1` exists.
     std::function<void()> open_contract_database;
     std::function<Path()> get_table_folder;

@@ -4,6 +4,7 @@
 #include "core/pub.h"
 #include "platform/base/file_system.h"
 #include "platform/system/machine.h"
+#include "platform/table/failures.h"
 #include "platform/table/transaction.h"
 
 namespace tw {
@@ -50,6 +51,32 @@ void close_stored_data()
         program_hooks.close_contract_database();
     close_all_tables();
     close_journal();
+}
+
+StoredDataAside::StoredDataAside()
+{
+    had_contract_database_ = program_hooks.close_contract_database && pub.pub_twk_db1.is_file();
+    // The contract tables first, as the views hold them.
+    tables_.emplace();
+    if (program_hooks.close_contract_database)
+        program_hooks.close_contract_database();
+    close_journal();
+}
+
+StoredDataAside::~StoredDataAside()
+{
+    best_effort([this] { take_back(); });
+}
+
+void StoredDataAside::take_back()
+{
+    auto tables = std::exchange(tables_, std::nullopt);
+    if (!tables || pub.pub_twx_status == RunState::terminating)
+        return;
+    open_journal(pub.pub_default_location);
+    if (had_contract_database_ && program_hooks.open_contract_database && pub.pub_twk_db1.is_file())
+        program_hooks.open_contract_database();
+    tables->take_back();
 }
 
 void release_program_folder()

@@ -2,6 +2,7 @@
 
 #include "core/completion.h"
 #include "platform/base/path.h"
+#include "platform/table/table.h"
 
 // One run of the program: its folder, its hold on that folder, and its end.
 namespace tw {
@@ -18,6 +19,24 @@ bool take_program_folder();
 /// Closes every table, the contract database and the journal, so that the files can be copied or replaced.
 /// The marker stays, and keeps a second copy of the program out meanwhile.
 void close_stored_data();
+/// Closes the stored data as `close_stored_data` does, for an operation that copies or replaces the files
+/// while the run goes on: `take_back` opens the journal, the contract database and each table again, and
+/// every handle on them works on. Work tables stay open meanwhile. Once the run is ending, nothing is
+/// opened again.
+class StoredDataAside {
+public:
+    StoredDataAside();
+    StoredDataAside(const StoredDataAside&) = delete;
+    StoredDataAside& operator=(const StoredDataAside&) = delete;
+    /// Takes back what it can, quietly, unless `take_back` was called.
+    ~StoredDataAside();
+    void take_back();
+
+private:
+    std::optional<TablesSetAside> tables_;
+    bool had_contract_database_ = false;
+};
+
 /// The same, and lets go of the marker.
 void release_program_folder();
 

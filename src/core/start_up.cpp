@@ -33,6 +33,8 @@ void prepare_folders()
     pub.pub_nodeid = get_sys_nodeid();
     make_folder_if_possible(pub.pub_twx_bku_folder);
     make_folder_if_possible(pub.pub_temp);
+    if (program_hooks.clear_unfinished_backup)
+        tolerate(program_hooks.clear_unfinished_backup);
 }
 
 Completion open_settings()

@@ -79,6 +79,19 @@ TEST_F(TableAccess, ScriptsReachTablesByAlias)
     EXPECT_TRUE(find_table("codes").is_open());
 }
 
+TEST_F(TableAccess, AScriptMakesATableAnewOverOneThatOnlyScriptsHold)
+{
+    Interpreter& script = interpreter();
+    script.run("first = build_c79(pub_temp + 'list.dbf')");
+    script.run("second = build_c79(pub_temp + 'list.dbf')");
+    EXPECT_FALSE(find_table(script.evaluate("first").text()).is_open());
+    EXPECT_TRUE(find_table(script.evaluate("second").text()).is_open());
+    // One that the program holds as well is not taken from it.
+    const Table held = find_table(script.evaluate("second").text());
+    EXPECT_EQ(error_of([&] { script.run("build_c79(pub_temp + 'list.dbf')"); }), ErrorNumber::file_in_use);
+    EXPECT_TRUE(held.is_open());
+}
+
 TEST_F(TableAccess, ListsOneElementsCodesByDescription)
 {
     QStringList codes;

@@ -27,6 +27,20 @@ std::optional<Value> Operations::call(const QString& name, std::span<const Value
     return operation.run(*this, values);
 }
 
+QStringList Operations::names() const
+{
+    QStringList all;
+    for (const auto& [name, operation] : operations_)
+        all << name;
+    return all;
+}
+
+bool Operations::handles_tables(const QString& name) const
+{
+    const auto found = operations_.find(lower(name));
+    return found != operations_.end() && found->second.handles_tables;
+}
+
 void Operations::keep_open(const Table& table)
 {
     std::erase_if(tables_, [&](const Table& kept) { return !kept.is_open() || kept.is_same_as(table); });

@@ -8,6 +8,12 @@
 
 namespace tw {
 
+/// A table, or one that may be missing or have failed.
+template <typename T>
+constexpr bool holds_table = std::same_as<T, Table>;
+template <template <typename...> class Wrapper, typename T, typename... Rest>
+constexpr bool holds_table<Wrapper<T, Rest...>> = holds_table<T>;
+
 /// The operations that scripts call by name.
 ///
 ///     operations.add("getkey", getkey);
@@ -31,6 +37,12 @@ public:
     /// Nothing when there is no such operation.
     std::optional<Value> call(const QString& name, std::span<const Value> arguments);
 
+    /// In lower case, sorted.
+    QStringList names() const;
+    /// Whether a table is among its parameters or is its result; false for an operation that converts its
+    /// arguments itself. Such an operation builds, fills or reads a table, as many others do inside.
+    bool handles_tables(const QString& name) const;
+
     /// Holds the table for scripts, which know it only by its alias.
     void keep_open(const Table& table);
     bool keeps_open(const Table& table) const;
@@ -40,6 +52,7 @@ private:
         /// For each parameter, whether it may be left out; nothing when any arguments will do.
         std::optional<std::vector<bool>> may_be_left_out;
         std::function<Value(Operations&, std::span<const Value>)> run;
+        bool handles_tables = false;
     };
 
     template <typename T>
@@ -62,7 +75,9 @@ private:
                 return ScriptType<std::decay_t<Returned>>::to_value(result);
             }
         };
-        insert(name, {std::vector<bool>{is_optional<std::decay_t<Parameters>>...}, run});
+        constexpr bool handles_tables =
+            holds_table<std::decay_t<Returned>> || (holds_table<std::decay_t<Parameters>> || ...);
+        insert(name, {std::vector<bool>{is_optional<std::decay_t<Parameters>>...}, run, handles_tables});
     }
 
     template <typename T>

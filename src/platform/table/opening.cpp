@@ -31,6 +31,7 @@ std::shared_ptr<Opening> Opening::open(std::shared_ptr<TableData> data, Access a
     auto opening = std::make_shared<Opening>(std::move(data));
     opening->data_->attach(*opening, access);
     opening->alias_ = alias;
+    opening->access_ = access;
     openings().push_back(opening.get());
     opening->current_ = opening->first();
     return opening;
@@ -56,6 +57,32 @@ void Opening::close()
     view_.reset();
     tell_watchers();
     data->detach(*this);
+}
+
+void Opening::set_aside()
+{
+    file_set_aside_ = data_->file();
+    close();
+}
+
+void Opening::take_back()
+{
+    if (is_open() || file_set_aside_.is_empty())
+        return;
+    if (find_table(alias_))
+        throw Error(ErrorNumber::alias_in_use, fmt("Alias '%1' is already in use.", alias_));
+    auto data = TableData::open(std::exchange(file_set_aside_, {}), access_);
+    data->attach(*this, access_);
+    data_ = std::move(data);
+    openings().push_back(this);
+    // What was put back in the meantime may lack the row or the tag.
+    if (!tag_.isEmpty() && !data_->indexes().find(tag_)) {
+        tag_.clear();
+        direction_ = Direction::ascending;
+    }
+    if (current_ > records().count() || (current_ != past_end && records().is_deleted(current_)))
+        current_ = first();
+    tell_watchers();
 }
 
 void Opening::write(int record, Draft& draft)

@@ -27,6 +27,11 @@ public:
 
     bool is_open() const { return data_ != nullptr; }
     void close();
+    /// Closes it, keeping what `take_back` needs. Only for a table that lies in a lasting file.
+    void set_aside();
+    /// Opens the file again in place, under the alias, in the order and on the row that it had where they
+    /// are still there.
+    void take_back();
     const QString& alias() const { return alias_; }
     TableData& data() const { return *data_; }
     Records& records() const { return data_->records(); }
@@ -65,6 +70,9 @@ private:
     std::shared_ptr<TableData> data_;
     std::shared_ptr<ViewBuffer> view_;
     QString alias_;
+    Access access_ = Access::shared;
+    /// While it is set aside.
+    Path file_set_aside_;
     QString tag_;
     Direction direction_ = Direction::ascending;
     int current_ = past_end;

@@ -31,6 +31,18 @@ TableData& to_reshape(const Opening& opening)
     return opening.data();
 }
 
+/// A table that is made anew under the name of one that is still open lets go of that one where it may.
+void close_to_replace(const Path& file)
+{
+    if (!may_close_to_replace)
+        return;
+    const Path replaced = table_file_of(file);
+    for (const Table& table : open_tables()) {
+        if (!table.file().is_empty() && table.file().is_same_as(replaced) && may_close_to_replace(table))
+            Table(table).close();
+    }
+}
+
 } // namespace
 
 Table Table::open(const Path& file, Access access, const QString& alias)
@@ -41,6 +53,7 @@ Table Table::open(const Path& file, Access access, const QString& alias)
 
 Table Table::create(const Path& file, const Layout& layout, const QString& alias, TableFormat format)
 {
+    close_to_replace(file);
     const QString name = Opening::free_alias(alias);
     return Table(
         Opening::open(TableData::create(file, layout, format, TableKind::stored), Access::exclusive, name));
@@ -48,6 +61,7 @@ Table Table::create(const Path& file, const Layout& layout, const QString& alias
 
 Table Table::create_work(const Path& file, const Layout& layout, const QString& alias)
 {
+    close_to_replace(file);
     const QString name = Opening::free_alias(alias);
     auto data = TableData::create(file, layout, TableFormat::current, TableKind::work);
     return Table(Opening::open(std::move(data), Access::exclusive, name));
@@ -284,6 +298,37 @@ void close_all_tables()
     for (Table& table : open_tables()) {
         try {
             table.close();
+        } catch (const Error&) {
+            first_failure = first_failure ? first_failure : std::current_exception();
+        }
+    }
+    if (first_failure)
+        std::rethrow_exception(first_failure);
+}
+
+TablesSetAside::TablesSetAside()
+{
+    std::exception_ptr first_failure;
+    for (Opening* opening : std::vector(Opening::all())) {
+        if (opening->data().kind() != TableKind::stored || opening->view())
+            continue;
+        openings_.push_back(opening->shared_from_this());
+        try {
+            openings_.back()->set_aside();
+        } catch (const Error&) {
+            first_failure = first_failure ? first_failure : std::current_exception();
+        }
+    }
+    if (first_failure)
+        std::rethrow_exception(first_failure);
+}
+
+void TablesSetAside::take_back()
+{
+    std::exception_ptr first_failure;
+    for (const auto& opening : std::exchange(openings_, {})) {
+        try {
+            opening->take_back();
         } catch (const Error&) {
             first_failure = first_failure ? first_failure : std::current_exception();
         }

@@ -99,6 +99,8 @@ public:
     void erase();
     /// Whether both are handles on one opening.
     bool is_same_as(const Table& other) const { return opening_ == other.opening_; }
+    /// How many handles there are on its opening, this one included.
+    long handle_count() const { return opening_.use_count(); }
 
     /// Empty when it is not open.
     QString alias() const;
@@ -199,10 +201,27 @@ private:
     Rows rows_of(std::shared_ptr<const std::vector<int>> records) const;
 };
 
+/// Whether a table that is open may be closed so that `create` or `create_work` can make another in place of
+/// its file, which would otherwise fail. The interpreter allows it for a table that only scripts hold.
+inline std::function<bool(const Table&)> may_close_to_replace;
+
 /// The open table of that alias, in any letter case; a handle that is not open when there is none.
 Table find_table(const QString& alias);
 std::vector<Table> open_tables();
 void close_all_tables();
+
+/// Closes every table that lies in a lasting file, so that its files can be copied or replaced, while work
+/// tables, cursors and views stay open. `take_back` opens each again in place: every handle on it works
+/// on, in its order and on its row where those are still there.
+class TablesSetAside {
+public:
+    TablesSetAside();
+    /// Tries them all, and then throws the first failure.
+    void take_back();
+
+private:
+    std::vector<std::shared_ptr<Opening>> openings_;
+};
 
 /// The table file with those of its memo and index files that exist.
 std::vector<Path> table_files(const Path& table);

@@ -22,6 +22,7 @@ public:
     TableData(TableKind kind, Path file, Records records, const std::vector<Tag>& tags = {});
     ~TableData();
 
+    TableKind kind() const { return kind_; }
     const Path& file() const { return file_; }
     Records& records() { return records_; }
     Indexes& indexes() { return indexes_; }

@@ -242,5 +242,37 @@ TEST(TableFiles, ADamagedFileGivesAnErrorThatNamesIt)
     }
 }
 
+TEST(TableFiles, ThoseSetAsideAreClosedAndComeBackToEveryHandle)
+{
+    const TempFolder folder;
+    Table stored = Table::create(folder / "parts", {column::text("name", 8)});
+    for (const char* name : {"nut", "bolt", "washer"})
+        stored.append({{"name", name}});
+    stored.add_tag({"name", "name"});
+    stored.close();
+    stored = Table::open(folder / "parts", Access::exclusive, "parts");
+    stored.set_order("name");
+    stored.seek("nut");
+    const Table other_handle = stored;
+    Table work = Table::create_work(folder / "work", {column::text("name", 8)});
+    work.append({{"name", "kept"}});
+
+    TablesSetAside aside;
+    EXPECT_FALSE(stored.is_open());
+    EXPECT_TRUE(work.is_open());
+    // The files are whole and free meanwhile: another program may copy them, or put others in their place.
+    Table::open(folder / "parts", Access::exclusive).close();
+    aside.take_back();
+
+    EXPECT_TRUE(other_handle.is_open());
+    EXPECT_EQ(stored.alias(), "parts");
+    EXPECT_EQ(stored.order(), "name");
+    EXPECT_EQ(stored.value("name"), "nut");
+    stored.skip();
+    EXPECT_EQ(stored.value("name"), "washer");
+    EXPECT_THROW(Table::open(folder / "parts", Access::exclusive), Error);
+    EXPECT_EQ(work.value("name"), "kept");
+}
+
 } // namespace
 } // namespace tw::test
