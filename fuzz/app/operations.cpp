@@ -1,6 +1,5 @@
 #include "app/wiring.h"
 #include "core/interpreter.h"
-#include "core/key_store.h"
 #include "core/pub.h"
 #include "core/run.h"
 #include "core/shutdown.h"
@@ -9,8 +8,6 @@
 #include "platform/base/seam.h"
 #include "setup/program_folder_setup.h"
 #include "support/program/operation_calls.h"
-#include "support/program/sample_awards.h"
-#include "support/program/sample_notices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,18 +72,7 @@ public:
         if (const Completion made = set_up_program_folder(filled()); !made)
             report({}, made.text());
         start_in(filled());
-        test::add_notice({.reference = "101-417",
-            .items = {{{"desc", "GASKET"}, {"qty", 5}}, {{"desc", "BOLT"}}},
-            .history = {{{"trn_id_a13", 1}}},
-            .part_numbers = {{{"trn_id_a15", 1}}},
-            .destinations = {{{"trn_id_a14", 1}}},
-            .documents = {{}},
-            .product_ranges = {{}}});
-        test::write_award_table(pub.pub_temp / "c660001.dbf", {test::award(1, 1), test::award(1, 2)});
-        interpreter().run("c66_to_db(pub_temp + 'c660001.dbf')");
-        pub.pub_qta_tab.append({{"idnqta_qta", 1}, {"qotref_qta", "1ABC5-1"}});
-        pub.pub_qtb_tab.append({{"idnqtb_qtb", 1}, {"idnqta_qtb", 1}, {"trn_id_qtb", 1}});
-        putkey("bkutyp_x01", "on request only");
+        test::populate_for_operation_calls();
         release_program_folder();
     }
 

@@ -4,8 +4,6 @@
 #include "platform/base/files.h"
 #include "support/program/operation_calls.h"
 #include "support/program/program_folder.h"
-#include "support/program/sample_awards.h"
-#include "support/program/sample_notices.h"
 
 namespace tw::test {
 namespace {
@@ -13,21 +11,7 @@ namespace {
 /// A program folder with a notice, a contract and a quote line, in which scripts call operations.
 class OperationsTwice : public ProgramFolder {
 protected:
-    OperationsTwice()
-    {
-        add_notice({.reference = "101-417",
-            .items = {{{"desc", "GASKET"}, {"qty", 5}}, {{"desc", "BOLT"}}},
-            .history = {{{"trn_id_a13", 1}}},
-            .part_numbers = {{{"trn_id_a15", 1}}},
-            .destinations = {{{"trn_id_a14", 1}}},
-            .documents = {{}},
-            .product_ranges = {{}}});
-        write_award_table(folder / "temp/c660001.dbf", {award(1, 1), award(1, 2)});
-        interpreter().run("c66_to_db(pub_temp + 'c660001.dbf')");
-        pub.pub_qta_tab.append({{"idnqta_qta", 1}, {"qotref_qta", "1ABC5-1"}});
-        pub.pub_qtb_tab.append({{"idnqtb_qtb", 1}, {"idnqta_qtb", 1}, {"trn_id_qtb", 1}});
-        putkey("bkutyp_x01", "on request only");
-    }
+    OperationsTwice() { populate_for_operation_calls(); }
 };
 
 TEST_F(OperationsTwice, AreCalledForEveryOperationOnTables)

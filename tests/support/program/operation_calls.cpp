@@ -1,8 +1,12 @@
 #include "support/program/operation_calls.h"
 
+#include "core/interpreter.h"
+#include "core/key_store.h"
 #include "core/pub.h"
 #include "intake/notice_store.h"
 #include "platform/base/text.h"
+#include "support/program/sample_awards.h"
+#include "support/program/sample_notices.h"
 
 namespace tw::test {
 
@@ -165,6 +169,22 @@ const std::vector<QString>& operations_with_inner_tables()
         "twx_restore_function", "c66_to_db", "get_open_idnk03", "add_std_terms", "util_db1",
         "tarnwick3_retrofit_mgr"};
     return names;
+}
+
+void populate_for_operation_calls()
+{
+    add_notice({.reference = "101-417",
+        .items = {{{"desc", "GASKET"}, {"qty", 5}}, {{"desc", "BOLT"}}},
+        .history = {{{"trn_id_a13", 1}}},
+        .part_numbers = {{{"trn_id_a15", 1}}},
+        .destinations = {{{"trn_id_a14", 1}}},
+        .documents = {{}},
+        .product_ranges = {{}}});
+    write_award_table(pub.pub_temp / "c660001.dbf", {award(1, 1), award(1, 2)});
+    interpreter().run("c66_to_db(pub_temp + 'c660001.dbf')");
+    pub.pub_qta_tab.append({{"idnqta_qta", 1}, {"qotref_qta", "1ABC5-1"}});
+    pub.pub_qtb_tab.append({{"idnqtb_qtb", 1}, {"idnqta_qtb", 1}, {"trn_id_qtb", 1}});
+    putkey("bkutyp_x01", "on request only");
 }
 
 std::vector<QString> preparing_statements()

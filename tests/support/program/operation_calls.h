@@ -28,6 +28,9 @@ const std::vector<OperationCall>& operation_calls();
 /// Those of the second kind.
 const std::vector<QString>& operations_with_inner_tables();
 
+/// Gives a running program's folder the notice, the contract and the quote line that the calls work on.
+void populate_for_operation_calls();
+
 /// Statements that set the variables above; the notice, the contract and the quote lines exist already.
 std::vector<QString> preparing_statements();
 
