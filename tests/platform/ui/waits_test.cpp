@@ -2,6 +2,7 @@
 #include "platform/ui/boxes.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/desk.h"
+#include "platform/ui/page.h"
 #include "platform/ui/screen_frame.h"
 #include "platform/ui/status_line.h"
 #include "support/testing.h"
@@ -11,6 +12,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -138,21 +140,30 @@ QAction& menu_entry(const QString& caption)
     throw std::runtime_error("no such menu entry");
 }
 
-TEST(Waits, AScreenReaderCannotPressAButtonChooseAMenuEntryOrCloseTheScreenDuringAWait)
+TEST(Waits, AScreenReaderCannotPressAButtonChooseAMenuEntryOrATabOrCloseTheScreenDuringAWait)
 {
     User user;
     int sent = 0;
     int listed = 0;
     desk().set_menus({{"File", {{"List", [&] { ++listed; }}}}});
-    PlainScreen screen(button("Send", [&] { ++sent; }));
+    Page first("First", button("Send", [&] { ++sent; })), second("Second", text_box("Note"));
+    PlainScreen screen(page_frame({&first, &second}));
+    const auto press_second_tab = [&] {
+        QAccessibleInterface* tabs =
+            QAccessible::queryAccessibleInterface(screen.frame().findChild<QTabBar*>());
+        tabs->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
     user.visit(screen, [&] {
         {
             const Waiting sending("Sending a1-1ABC2.twz to the upload host 127.0.0.1:2121.");
             press_for_a_screen_reader(*user.find("Send"));
             menu_entry("List").trigger();
+            press_second_tab();
             let_it_last();
             EXPECT_EQ(sent, 0);
             EXPECT_EQ(listed, 0);
+            EXPECT_EQ(user.page(), "First");
+            EXPECT_EQ(screen.frame().findChild<QTabBar*>()->currentIndex(), 0);
             press_for_a_screen_reader(*screen.frame().findChild<QToolButton*>());
             let_it_last();
             EXPECT_TRUE(screen.frame().isVisible());
@@ -167,6 +178,9 @@ TEST(Waits, AScreenReaderCannotPressAButtonChooseAMenuEntryOrCloseTheScreenDurin
         let_it_last();
         EXPECT_EQ(sent, 1);
         EXPECT_EQ(listed, 1);
+        press_second_tab();
+        user.settle();
+        EXPECT_EQ(user.page(), "Second");
         press_for_a_screen_reader(*screen.frame().findChild<QToolButton*>());
         let_it_last();
         EXPECT_FALSE(screen.frame().isVisible());
