@@ -1,6 +1,7 @@
 #include "platform/base/waiting.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/choices.h"
 #include "platform/ui/desk.h"
 #include "platform/ui/page.h"
 #include "platform/ui/screen_frame.h"
@@ -140,13 +141,17 @@ QAction& menu_entry(const QString& caption)
     throw std::runtime_error("no such menu entry");
 }
 
-TEST(Waits, AScreenReaderCannotPressAButtonChooseAMenuEntryOrATabOrCloseTheScreenDuringAWait)
+TEST(Waits, AScreenReaderCannotPressChooseTickOrCloseAnythingDuringAWait)
 {
     User user;
     int sent = 0;
     int listed = 0;
     desk().set_menus({{"File", {{"List", [&] { ++listed; }}}}});
-    Page first("First", button("Send", [&] { ++sent; })), second("Second", text_box("Note"));
+    int changed = 0;
+    Page first("First",
+        Form{button("Send", [&] { ++sent; }), check_box("Urgent").on_change([&] { ++changed; }),
+            options("Via", {"Truck", "Rail"}).on_change([&] { ++changed; })});
+    Page second("Second", text_box("Note"));
     PlainScreen screen(page_frame({&first, &second}));
     const auto press_second_tab = [&] {
         QAccessibleInterface* tabs =
@@ -159,9 +164,14 @@ TEST(Waits, AScreenReaderCannotPressAButtonChooseAMenuEntryOrATabOrCloseTheScree
             press_for_a_screen_reader(*user.find("Send"));
             menu_entry("List").trigger();
             press_second_tab();
+            press_for_a_screen_reader(*user.find("Urgent"));
+            press_for_a_screen_reader(*user.find("Rail"));
             let_it_last();
             EXPECT_EQ(sent, 0);
             EXPECT_EQ(listed, 0);
+            EXPECT_EQ(changed, 0);
+            EXPECT_FALSE(user.is_checked("Urgent"));
+            EXPECT_EQ(user.text("Via"), "Truck");
             EXPECT_EQ(user.page(), "First");
             EXPECT_EQ(screen.frame().findChild<QTabBar*>()->currentIndex(), 0);
             press_for_a_screen_reader(*screen.frame().findChild<QToolButton*>());
@@ -178,6 +188,12 @@ TEST(Waits, AScreenReaderCannotPressAButtonChooseAMenuEntryOrATabOrCloseTheScree
         let_it_last();
         EXPECT_EQ(sent, 1);
         EXPECT_EQ(listed, 1);
+        press_for_a_screen_reader(*user.find("Urgent"));
+        press_for_a_screen_reader(*user.find("Rail"));
+        let_it_last();
+        EXPECT_EQ(changed, 2);
+        EXPECT_TRUE(user.is_checked("Urgent"));
+        EXPECT_EQ(user.text("Via"), "Rail");
         press_second_tab();
         user.settle();
         EXPECT_EQ(user.page(), "Second");
