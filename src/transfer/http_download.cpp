@@ -108,7 +108,14 @@ Completion http_get_page(const QString& url, const Path& file, std::chrono::seco
 
 QString shown_url(const QString& url)
 {
-    return url.section('?', 0, 0);
+    QString shown = url.section('?', 0, 0);
+    // A login written into the address, as the drawing site's is, goes no further than the query does.
+    const qsizetype host = shown.indexOf("://") + 3;
+    const qsizetype path = shown.indexOf('/', std::max<qsizetype>(host, 0));
+    const qsizetype login_end = shown.lastIndexOf('@', path < 0 ? -1 : path);
+    if (host >= 3 && login_end >= host)
+        shown.remove(host, login_end + 1 - host);
+    return shown;
 }
 
 } // namespace tw

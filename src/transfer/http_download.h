@@ -25,7 +25,8 @@ Completion tear_download(
 Completion http_get_page(
     const QString& url, const Path& file, std::chrono::seconds limit = default_download_limit);
 
-/// An address as every text shows it: up to its first "?", since the query carries the account's password.
+/// An address as every text shows it: up to its first "?", since the query carries the account's password,
+/// and without a login before its host.
 QString shown_url(const QString& url);
 
 } // namespace tw

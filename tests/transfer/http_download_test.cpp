@@ -102,6 +102,24 @@ TEST_F(HttpDownload, AFailureOutOfSightKeepsTheOldFileAndTheScreensAlive)
     EXPECT_TRUE(list_folder(pub.pub_temp).empty());
 }
 
+TEST_F(HttpDownload, ALoginInTheAddressReachesNeitherTheWaitNorTheFailure)
+{
+    QStringList told;
+    Waiting::set_observer([&](const QString& text) { told << text; });
+    const QString with_login = QString(url).replace("http://", "http://demo:secret@");
+    sandbox.set_fault("web", Fault::refuse);
+    for (const char* method : {"", "Not Visible"}) {
+        SCOPED_TRACE(method);
+        putkey("http_download_type", method);
+        EXPECT_THAT(failure(with_login), testing::Not(contains("secret")));
+    }
+    Waiting::set_observer({});
+    EXPECT_THAT(told, testing::Contains(fmt("Waiting for %1.", url)));
+    EXPECT_THAT(told.join('\n'), testing::Not(contains("secret")));
+    EXPECT_EQ(
+        shown_url("ftp://someone@127.0.0.1:2121/in/a@b.txt?lgp=secret"), "ftp://127.0.0.1:2121/in/a@b.txt");
+}
+
 class HttpsDownload : public HttpDownload {
 protected:
     HttpsDownload() : HttpDownload({"tls=yes"}) {}

@@ -1,6 +1,7 @@
 #include "platform/ui/choices.h"
 
 #include "platform/base/text.h"
+#include "platform/base/waiting.h"
 #include "platform/ui/entry.h"
 
 #include <QBoxLayout>
@@ -27,7 +28,12 @@ struct CheckState final : ControlState {
     {
         has_label = false;
         apply_caption();
-        connect(&box(), &QCheckBox::clicked, this, [this] { changed_by_user(); });
+        connect(&box(), &QCheckBox::clicked, this, [this](bool checked) {
+            // Only a screen reader reaches the box during a wait, and what it ticks must not act inside it.
+            if (Waiting::is_active())
+                return box().setChecked(!checked);
+            changed_by_user();
+        });
     }
 
     QCheckBox& box() const { return static_cast<QCheckBox&>(*widget); }
@@ -55,6 +61,9 @@ struct OptionsState final : ControlState {
         connect(&group, &QButtonGroup::idClicked, this, [this](int number) {
             if (number == chosen)
                 return;
+            // As for a check box: a screen reader's choice during a wait is undone.
+            if (Waiting::is_active())
+                return set_value(chosen);
             set_value(number);
             changed_by_user();
         });

@@ -1,5 +1,6 @@
 #include "platform/ui/control.h"
 
+#include "platform/base/waiting.h"
 #include "platform/ui/look.h"
 #include "platform/ui/screen.h"
 
@@ -57,6 +58,10 @@ void ControlState::fire(const Handler& handler)
 
 void ControlState::click(const Handler& handler)
 {
+    // The screens drop the mouse and the keys during a wait, but a screen reader presses a button without
+    // either.
+    if (Waiting::is_active())
+        return;
     widget->setFocus();
     if (!refusing_box)
         fire(handler);

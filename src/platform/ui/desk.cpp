@@ -183,8 +183,14 @@ void Desk::set_menus(const std::vector<Menu>& menus)
             if (caption.isEmpty())
                 list->addSeparator();
             else
+                // An entry chosen by a screen reader during a wait, or chosen just before one began, would
+                // otherwise act inside it.
                 connect(
-                    list->addAction(caption), &QAction::triggered, this, [choose = choose] { guard(choose); },
+                    list->addAction(caption), &QAction::triggered, this,
+                    [choose = choose] {
+                        if (!Waiting::is_active())
+                            guard(choose);
+                    },
                     Qt::QueuedConnection);
         }
     }

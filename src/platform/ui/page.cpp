@@ -1,5 +1,6 @@
 #include "platform/ui/page.h"
 
+#include "platform/base/waiting.h"
 #include "platform/ui/look.h"
 #include "platform/ui/screen.h"
 
@@ -56,8 +57,13 @@ public:
             page->widget().hide();
         }
         refresh_tabs();
-        connect(tabs, &QTabBar::currentChanged, this,
-            [this](int index) { fire([=, this] { enter(index + 1); }); });
+        connect(tabs, &QTabBar::currentChanged, this, [this](int index) {
+            // A screen reader chooses a tab without the mouse or the keys that a wait drops, and the page
+            // that it would open could start a wait of its own.
+            if (Waiting::is_active())
+                return refresh_tabs();
+            fire([=, this] { enter(index + 1); });
+        });
     }
 
     bool can_choose(const Page& page) const

@@ -1,5 +1,6 @@
 #include "platform/ui/screen_frame.h"
 
+#include "platform/base/waiting.h"
 #include "platform/ui/desk.h"
 #include "platform/ui/look.h"
 #include "platform/ui/screen.h"
@@ -71,7 +72,11 @@ ScreenFrame::ScreenFrame(Screen& screen)
     close_box_->setAccessibleName("Close");
     close_box_->setToolTip("Close (Ctrl+W)");
     close_box_->setFocusPolicy(Qt::NoFocus);
-    connect(close_box_, &QToolButton::clicked, this, [this] { guard([this] { screen_.request_close(); }); });
+    connect(close_box_, &QToolButton::clicked, this, [this] {
+        // A screen reader reaches the box during a wait too, and the screen must outlive the wait.
+        if (!Waiting::is_active())
+            guard([this] { screen_.request_close(); });
+    });
     corner_->setCursor(Qt::SizeFDiagCursor);
     corner_->setToolTip("Drag to scale the screen (Ctrl+Plus, Ctrl+Minus)");
     corner_->raise();

@@ -1,14 +1,22 @@
 #include "platform/base/waiting.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/choices.h"
+#include "platform/ui/desk.h"
+#include "platform/ui/page.h"
 #include "platform/ui/screen_frame.h"
 #include "platform/ui/status_line.h"
 #include "support/testing.h"
 #include "support/user.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QMenuBar>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace tw::test {
 namespace {
@@ -113,6 +121,85 @@ TEST(Waits, AScreenThatWorksOutOfSightGreysNothingAndTheScreenBelowTellsTheWait)
             hidden.run_hidden("Waiting for the bid board 127.0.0.1:4443 to take this run's consent."), 0);
         EXPECT_EQ(user.text("Note"), "");
         EXPECT_EQ(user.status(), "");
+    });
+}
+
+/// What a screen reader does when its user activates a control: no mouse or key event is involved.
+void press_for_a_screen_reader(QObject& control)
+{
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&control);
+    ASSERT_TRUE(shown && shown->actionInterface());
+    shown->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+QAction& menu_entry(const QString& caption)
+{
+    for (QAction* entry : desk().menuBar()->findChildren<QAction*>()) {
+        if (entry->text() == caption)
+            return *entry;
+    }
+    throw std::runtime_error("no such menu entry");
+}
+
+TEST(Waits, AScreenReaderCannotPressChooseTickOrCloseAnythingDuringAWait)
+{
+    User user;
+    int sent = 0;
+    int listed = 0;
+    desk().set_menus({{"File", {{"List", [&] { ++listed; }}}}});
+    int changed = 0;
+    Page first("First",
+        Form{button("Send", [&] { ++sent; }), check_box("Urgent").on_change([&] { ++changed; }),
+            options("Via", {"Truck", "Rail"}).on_change([&] { ++changed; })});
+    Page second("Second", text_box("Note"));
+    PlainScreen screen(page_frame({&first, &second}));
+    const auto press_second_tab = [&] {
+        QAccessibleInterface* tabs =
+            QAccessible::queryAccessibleInterface(screen.frame().findChild<QTabBar*>());
+        tabs->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    user.visit(screen, [&] {
+        {
+            const Waiting sending("Sending a1-1ABC2.twz to the upload host 127.0.0.1:2121.");
+            press_for_a_screen_reader(*user.find("Send"));
+            menu_entry("List").trigger();
+            press_second_tab();
+            press_for_a_screen_reader(*user.find("Urgent"));
+            press_for_a_screen_reader(*user.find("Rail"));
+            let_it_last();
+            EXPECT_EQ(sent, 0);
+            EXPECT_EQ(listed, 0);
+            EXPECT_EQ(changed, 0);
+            EXPECT_FALSE(user.is_checked("Urgent"));
+            EXPECT_EQ(user.text("Via"), "Truck");
+            EXPECT_EQ(user.page(), "First");
+            EXPECT_EQ(screen.frame().findChild<QTabBar*>()->currentIndex(), 0);
+            press_for_a_screen_reader(*screen.frame().findChild<QToolButton*>());
+            let_it_last();
+            EXPECT_TRUE(screen.frame().isVisible());
+            EXPECT_EQ(user.status(), "Sending a1-1ABC2.twz to the upload host 127.0.0.1:2121.");
+        }
+        // Nothing was kept to act afterwards, and the controls work again.
+        user.settle();
+        EXPECT_EQ(sent, 0);
+        EXPECT_EQ(listed, 0);
+        press_for_a_screen_reader(*user.find("Send"));
+        menu_entry("List").trigger();
+        let_it_last();
+        EXPECT_EQ(sent, 1);
+        EXPECT_EQ(listed, 1);
+        press_for_a_screen_reader(*user.find("Urgent"));
+        press_for_a_screen_reader(*user.find("Rail"));
+        let_it_last();
+        EXPECT_EQ(changed, 2);
+        EXPECT_TRUE(user.is_checked("Urgent"));
+        EXPECT_EQ(user.text("Via"), "Rail");
+        press_second_tab();
+        user.settle();
+        EXPECT_EQ(user.page(), "Second");
+        press_for_a_screen_reader(*screen.frame().findChild<QToolButton*>());
+        let_it_last();
+        EXPECT_FALSE(screen.frame().isVisible());
     });
 }
 
