@@ -57,14 +57,12 @@ void LayoutManager::resize_event()
 
 void LayoutManager::zoom(double step)
 {
-    double wanted = factor_ * step;
-    if (step < 1 && wanted < least_readable_factor_ * (1 - 1e-9))
-        return;
     const QSize room = ui::desk().inner_size();
     const double most =
         std::min(1.0 * room.width() / design_size_.width(), 1.0 * room.height() / design_size_.height());
-    if (step > 1 && wanted > most)
-        wanted = std::max(most, factor_);
+    const double wanted = zoom_steps_.next(factor_, step, most);
+    if (step < 1 && wanted < least_readable_factor_ * (1 - 1e-9))
+        return;
     if (wanted == factor_)
         return;
     rescale(wanted);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/grid_layouts.h"
+#include "forms/scaling.h"
 #include "platform/ui/screen.h"
 
 #include <optional>
@@ -55,6 +56,7 @@ private:
     QSize recorded_size_;
     double factor_ = 1;
     double least_readable_factor_ = 1;
+    ZoomSteps zoom_steps_;
     GridLayouts grids_;
     std::optional<QRect> pushed_;
 };

@@ -135,6 +135,26 @@ TEST_F(ScreenLayout, TextKeepsItsReadableSizeAndZoomingBackGivesEveryFontItsSize
     }
 }
 
+TEST_F(ScreenLayout, AStepInThatTheWindowCutsShortLeadsBackToTheSameFonts)
+{
+    // Room for one whole step in and part of the next.
+    User user({760, 900});
+    SampleScreen screen;
+    user.visit(screen, [&] {
+        user.click("Listing");
+        const std::vector<int> sizes = font_sizes(screen);
+        for (const int steps : {2, 10}) {
+            for (int step = 0; step < steps; ++step)
+                user.press(Qt::Key_Plus, Qt::ControlModifier);
+            EXPECT_LE(screen.size().width(), desk().inner_size().width());
+            for (int step = 0; step < steps; ++step)
+                user.press(Qt::Key_Minus, Qt::ControlModifier);
+            EXPECT_EQ(screen.layout_manager().factor(), 1) << steps;
+            EXPECT_EQ(font_sizes(screen), sizes) << steps;
+        }
+    });
+}
+
 TEST_F(ScreenLayout, AScreenTooLargeForTheDisplayScrollsRatherThanMakeItsTextSmaller)
 {
     User user({520, 300});
