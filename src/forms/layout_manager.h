@@ -8,6 +8,9 @@
 
 namespace tw {
 
+struct LayoutValue;
+struct OpeningLayout;
+
 /// Scales one open screen as a whole, and keeps its factor, its position and its grids' columns between runs.
 class LayoutManager {
 public:
@@ -48,6 +51,8 @@ private:
     /// Scales it, and its grids' columns with it.
     void rescale(double factor, const QSize& shown = {});
     double usable_width() const;
+    /// What the stored columns are multiplied by when the display has changed since they were stored.
+    double drawn_grid_factor(const LayoutValue& stored, const OpeningLayout& opening) const;
 
     ui::Screen& screen_;
     QString key_;
