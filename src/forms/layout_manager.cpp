@@ -28,9 +28,20 @@ LayoutManager::LayoutManager(ui::Screen& screen, const QString& screen_key)
     const LayoutValue stored = LayoutValue::parse(getkey(key_));
     const OpeningLayout opening = get_form_resize_factor(stored, design_size_, ui::desk().inner_size());
     grids_ = GridLayouts(stored.grids);
-    grids_.adjust_for_resolution_change(opening.grid_factor);
+    grids_.adjust_for_resolution_change(drawn_grid_factor(stored, opening));
     screen_.move(opening.position);
     scale_to(opening.factor, ui::desk().inner_size() - QSize(opening.position.x(), opening.position.y()));
+}
+
+double LayoutManager::drawn_grid_factor(const LayoutValue& stored, const OpeningLayout& opening) const
+{
+    // The columns follow what is drawn, as they do when the screen is rescaled while open: where the text
+    // keeps its readable size on a smaller display, or the screen opens at its design size, they need the
+    // room that the text takes, not the display's share of what they had.
+    if (opening.grid_factor == 1)
+        return 1;
+    const double stored_factor = Decimal::leading(stored.factor).to_double();
+    return std::max(opening.factor, least_readable_factor_) / std::max(stored_factor, least_readable_factor_);
 }
 
 void LayoutManager::begin_page(ui::Page& page)
@@ -57,14 +68,12 @@ void LayoutManager::resize_event()
 
 void LayoutManager::zoom(double step)
 {
-    double wanted = factor_ * step;
-    if (step < 1 && wanted < least_readable_factor_ * (1 - 1e-9))
-        return;
     const QSize room = ui::desk().inner_size();
     const double most =
         std::min(1.0 * room.width() / design_size_.width(), 1.0 * room.height() / design_size_.height());
-    if (step > 1 && wanted > most)
-        wanted = std::max(most, factor_);
+    const double wanted = zoom_steps_.next(factor_, step, most);
+    if (step < 1 && wanted < least_readable_factor_ * (1 - 1e-9))
+        return;
     if (wanted == factor_)
         return;
     rescale(wanted);

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "forms/grid_layouts.h"
+#include "forms/scaling.h"
 #include "platform/ui/screen.h"
 
 #include <optional>
 
 namespace tw {
+
+struct LayoutValue;
+struct OpeningLayout;
 
 /// Scales one open screen as a whole, and keeps its factor, its position and its grids' columns between runs.
 class LayoutManager {
@@ -47,6 +51,8 @@ private:
     /// Scales it, and its grids' columns with it.
     void rescale(double factor, const QSize& shown = {});
     double usable_width() const;
+    /// What the stored columns are multiplied by when the display has changed since they were stored.
+    double drawn_grid_factor(const LayoutValue& stored, const OpeningLayout& opening) const;
 
     ui::Screen& screen_;
     QString key_;
@@ -55,6 +61,7 @@ private:
     QSize recorded_size_;
     double factor_ = 1;
     double least_readable_factor_ = 1;
+    ZoomSteps zoom_steps_;
     GridLayouts grids_;
     std::optional<QRect> pushed_;
 };

@@ -136,4 +136,23 @@ double resize_factor(const QSize& recorded, const QSize& now)
     return std::min(1.0 * now.width() / recorded.width(), 1.0 * now.height() / recorded.height());
 }
 
+double ZoomSteps::next(double factor, double step, double most)
+{
+    if (step < 1) {
+        const bool is_cut_short = cut_short_ && cut_short_->at == factor;
+        const double wanted = is_cut_short ? cut_short_->from : factor * step;
+        cut_short_.reset();
+        return wanted;
+    }
+    const double wanted = factor * step;
+    if (wanted <= most) {
+        cut_short_.reset();
+        return wanted;
+    }
+    if (most <= factor)
+        return factor;
+    cut_short_ = CutShort{.from = factor, .at = most};
+    return most;
+}
+
 } // namespace tw

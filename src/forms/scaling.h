@@ -2,6 +2,8 @@
 
 #include "platform/ui/screen.h"
 
+#include <optional>
+
 // Every size is worked out from the design and the screen's whole factor, never from the size before, so
 // that no number of resizes adds up rounding errors.
 namespace tw {
@@ -24,5 +26,21 @@ double page_factor(const ui::Page& page);
 /// The factor by which the user's resize from `recorded` scales a screen: the smaller of the two changes,
 /// but 1 when only the width has changed.
 double resize_factor(const QSize& recorded, const QSize& now);
+
+/// Ctrl+Plus and Ctrl+Minus go by exact steps, so that a step back gives every font its size again. A step
+/// that the main window cuts short is remembered, and the step back from it returns to where it began.
+class ZoomSteps {
+public:
+    /// The factor that a step leads to from `factor`, never beyond `most` on the way in; `factor` itself
+    /// where no step can be made.
+    double next(double factor, double step, double most);
+
+private:
+    struct CutShort {
+        double from = 1;
+        double at = 1;
+    };
+    std::optional<CutShort> cut_short_;
+};
 
 } // namespace tw

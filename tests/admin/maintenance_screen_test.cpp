@@ -118,6 +118,19 @@ TEST_F(MaintenanceScaling, ZoomsBackToTheSameFontsAndNeverBelowTheReadableSize)
             {Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus})
             user.press(key, Qt::ControlModifier);
         EXPECT_EQ(fonts(), opened);
+        // In as far as the main window allows, which cuts the last step short, and back as many steps.
+        int steps = 0;
+        for (; steps < 10; ++steps) {
+            const QSize before = screen.size();
+            user.press(Qt::Key_Plus, Qt::ControlModifier);
+            if (screen.size() == before)
+                break;
+        }
+        EXPECT_GT(steps, 0);
+        EXPECT_LE(screen.size().height(), desk().inner_size().height());
+        while (steps-- > 0)
+            user.press(Qt::Key_Minus, Qt::ControlModifier);
+        EXPECT_EQ(fonts(), opened);
         for (int step = 0; step < 12; ++step)
             user.press(Qt::Key_Minus, Qt::ControlModifier);
         EXPECT_THAT(fonts(), testing::Each(testing::Ge(9)));

@@ -135,6 +135,26 @@ TEST_F(ScreenLayout, TextKeepsItsReadableSizeAndZoomingBackGivesEveryFontItsSize
     }
 }
 
+TEST_F(ScreenLayout, AStepInThatTheWindowCutsShortLeadsBackToTheSameFonts)
+{
+    // Room for one whole step in and part of the next.
+    User user({760, 900});
+    SampleScreen screen;
+    user.visit(screen, [&] {
+        user.click("Listing");
+        const std::vector<int> sizes = font_sizes(screen);
+        for (const int steps : {2, 10}) {
+            for (int step = 0; step < steps; ++step)
+                user.press(Qt::Key_Plus, Qt::ControlModifier);
+            EXPECT_LE(screen.size().width(), desk().inner_size().width());
+            for (int step = 0; step < steps; ++step)
+                user.press(Qt::Key_Minus, Qt::ControlModifier);
+            EXPECT_EQ(screen.layout_manager().factor(), 1) << steps;
+            EXPECT_EQ(font_sizes(screen), sizes) << steps;
+        }
+    });
+}
+
 TEST_F(ScreenLayout, AScreenTooLargeForTheDisplayScrollsRatherThanMakeItsTextSmaller)
 {
     User user({520, 300});
@@ -149,6 +169,27 @@ TEST_F(ScreenLayout, AScreenTooLargeForTheDisplayScrollsRatherThanMakeItsTextSma
         EXPECT_THAT(font_sizes(screen), testing::Each(testing::Ge(9)));
         EXPECT_THAT(visual_faults(screen), testing::IsEmpty());
     });
+}
+
+TEST_F(ScreenLayout, ColumnsKeptOnALargerDisplayKeepRoomForTheirReadableText)
+{
+    User user({520, 300});
+    // Kept at the design size on displays far wider than this one, whose factor would make text too small.
+    for (const char* usable : {"3000", "2000", "1300"}) {
+        putkey("SAMPLE.rsz",
+            QString("form_resize,1.1,%1,1,0,0,1|1;FORM1.PAGEFRAME1.PAGE2.GRID1;COLUMN1;part_no;120;1;9.000;|")
+                .arg(usable)
+                .replace('|', QChar(0))
+                .replace(';', QChar(1)));
+        SampleScreen screen;
+        user.visit(screen, [&] {
+            user.click("Listing");
+            EXPECT_NEAR(screen.list.column_layout(1).width, 120 * screen.layout_manager().drawn_factor(), 1)
+                << usable;
+            EXPECT_EQ(screen.list.column_layout(1).font_size, 9) << usable;
+            EXPECT_THAT(visual_faults(screen), testing::IsEmpty());
+        });
+    }
 }
 
 TEST_F(ScreenLayout, SizePositionAndColumnsComeBackAfterARestart)

@@ -59,7 +59,7 @@ void MaintenanceScreen::zoom(double step)
     const QSize room = desk().inner_size();
     const double most =
         std::min(1.0 * room.width() / design_size_.width(), 1.0 * room.height() / design_size_.height());
-    const double wanted = step > 1 ? std::max(std::min(factor_ * step, most), factor_) : factor_ * step;
+    const double wanted = zoom_steps_.next(factor_, step, most);
     if (wanted == factor_ || wanted < least_readable_factor_ * (1 - 1e-9))
         return;
     scale_to(wanted, desk().inner_size());

@@ -2,6 +2,7 @@
 
 #include "admin/screens/backup_page.h"
 #include "admin/screens/restore_page.h"
+#include "forms/scaling.h"
 
 namespace tw {
 
@@ -27,6 +28,7 @@ private:
     QSize recorded_size_;
     double factor_ = 1;
     double least_readable_factor_ = 1;
+    ZoomSteps zoom_steps_;
 };
 
 } // namespace tw
