@@ -58,6 +58,10 @@ void check_states(const QWidget& widget, const QAccessible::State& state, QStrin
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget);
         button && button->isCheckable() && bool(state.checked) != button->isChecked())
         faults << shown_name(widget) + " is read as " + (state.checked ? "ticked" : "not ticked");
+    // The kit makes a read-only button or list deaf to the mouse.
+    if ((widget.inherits("QCheckBox") || widget.inherits("QRadioButton") || widget.inherits("QComboBox"))
+        && bool(state.readOnly) != widget.testAttribute(Qt::WA_TransparentForMouseEvents))
+        faults << shown_name(widget) + (state.readOnly ? " is read as read-only" : " is read as changeable");
     const auto* line = qobject_cast<const QLineEdit*>(&widget);
     const auto* lines = qobject_cast<const QPlainTextEdit*>(&widget);
     if ((line || lines) && bool(state.readOnly) != (line ? line->isReadOnly() : lines->isReadOnly()))

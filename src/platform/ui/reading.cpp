@@ -2,14 +2,64 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 
 namespace tw::ui {
 namespace {
+
+/// The kit makes a read-only button or list deaf to the mouse (Qt has no read-only state for them).
+bool is_deaf(const QWidget& widget)
+{
+    return widget.testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+/// A tick box or an option. Qt's own reading toggles the button without a click, so the page never hears of
+/// the change and the box shows what its field does not hold; here every action is a click, and a read-only
+/// button is read as such and does nothing.
+class ButtonReading final : public QAccessibleWidget {
+public:
+    ButtonReading(QAbstractButton* button, QAccessible::Role role) : QAccessibleWidget(button, role) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name || !button().accessibleName().isEmpty())
+            return QAccessibleWidget::text(kind);
+        QString caption = button().text();
+        return caption.replace(QRegularExpression("&(.)"), "\\1");
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button().isChecked();
+        state.readOnly = is_deaf(button());
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{toggleAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name != toggleAction() && name != pressAction())
+            return QAccessibleWidget::doAction(name);
+        if (button().isEnabled() && !is_deaf(button()))
+            button().click();
+    }
+
+private:
+    QAbstractButton& button() const { return *static_cast<QAbstractButton*>(widget()); }
+};
 
 /// A drop-down list: its name is its label, its value what it shows, its children its list and its box.
 class ComboReading final : public QAccessibleWidget {
@@ -51,6 +101,7 @@ public:
         state.expandable = true;
         state.expanded = combo().view()->isVisible();
         state.editable = combo().isEditable();
+        state.readOnly = is_deaf(combo());
         return state;
     }
 
@@ -63,6 +114,8 @@ public:
     {
         if (name != showMenuAction() && name != pressAction())
             return QAccessibleWidget::doAction(name);
+        if (is_deaf(combo()))
+            return;
         if (combo().view()->isVisible())
             combo().hidePopup();
         else
@@ -193,6 +246,10 @@ QAccessibleInterface* reading_of(const QString& class_name, QObject* object)
         return new ComboReading(static_cast<QComboBox*>(object));
     if (class_name == QLatin1String("QTabBar"))
         return new TabsReading(static_cast<QTabBar*>(object));
+    if (class_name == QLatin1String("QCheckBox"))
+        return new ButtonReading(static_cast<QCheckBox*>(object), QAccessible::CheckBox);
+    if (class_name == QLatin1String("QRadioButton"))
+        return new ButtonReading(static_cast<QRadioButton*>(object), QAccessible::RadioButton);
     return nullptr;
 }
 

@@ -6,7 +6,10 @@
 #include "support/testing.h"
 #include "support/user.h"
 
+#include <QAccessible>
+#include <QCheckBox>
 #include <QDialog>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTest>
 
@@ -172,6 +175,44 @@ TEST(Controls, ALookFindsWhatAScreenReaderWouldBeToldWrongly)
             ElementsAre("\"Ship Via\" (QComboBox) is read as \"Ship Via\" beside \"Ship by\"",
                 "\"go on\" (QPushButton) is read as \"go on\" but shows \"Go\""))
             << faults.join('\n').toStdString();
+    });
+}
+
+TEST(Controls, AScreenReaderTicksAndChoosesAsAClickDoesAndChangesNothingReadOnly)
+{
+    User user;
+    int changed = 0;
+    const auto count = [&] { ++changed; };
+    PlainScreen screen(Form{check_box("Urgent").on_change(count),
+        options("Via", {"Truck", "Rail"}).on_change(count), check_box("Insured").read_only().on_change(count),
+        options("Paid", {"Cash", "Card"}).read_only().on_change(count),
+        combo("Ship Via").choices({"Truck", "Parcel service"}).read_only()});
+    const auto reading = [&](const QString& caption) {
+        return QAccessible::queryAccessibleInterface(user.find(caption));
+    };
+    user.visit(screen, [&] {
+        EXPECT_THAT(reading_faults(screen), testing::IsEmpty());
+        for (const QString& action :
+            {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
+            SCOPED_TRACE(action.toStdString());
+            const int before = changed;
+            const bool was_ticked = user.is_checked("Urgent");
+            reading("Urgent")->actionInterface()->doAction(action);
+            reading(user.text("Via") == "Truck" ? "Rail" : "Truck")->actionInterface()->doAction(action);
+            reading("Insured")->actionInterface()->doAction(action);
+            reading("Card")->actionInterface()->doAction(action);
+            user.settle();
+            EXPECT_EQ(changed, before + 2);
+            EXPECT_NE(user.is_checked("Urgent"), was_ticked);
+            EXPECT_TRUE(reading("Urgent")->state().checked == user.is_checked("Urgent"));
+            EXPECT_FALSE(user.is_checked("Insured"));
+            EXPECT_EQ(user.text("Paid"), "Cash");
+            EXPECT_THAT(reading_faults(screen), testing::IsEmpty());
+        }
+        EXPECT_EQ(user.text("Via"), "Truck");
+        for (const char* caption : {"Insured", "Cash", "Card", "Ship Via"})
+            EXPECT_TRUE(reading(caption)->state().readOnly) << caption;
+        EXPECT_FALSE(reading("Urgent")->state().readOnly);
     });
 }
 
