@@ -4,6 +4,7 @@
 #include "core/start_up.h"
 #include "intake/screens/notice_list_screen.h"
 #include "platform/base/files.h"
+#include "platform/sheet/table_export.h"
 #include "quotes/quote_store.h"
 #include "support/faulty_file_system.h"
 #include "support/program/quoting.h"
@@ -122,13 +123,23 @@ public:
         add_item(70);
         pub.pub_desktop = folder / "Desktop/";
         file_system().make_folder(pub.pub_desktop);
-        disk.refuse_writes();
-        EXPECT_THAT(tw::export_items(notice.items, ItemChoice::all, ExportFormat::dbf, "105-417"),
-            completes(1, told));
-        disk.mend();
-        EXPECT_THAT(tw::export_items(notice.items, ItemChoice::all, ExportFormat::dbf, "105-417"),
-            completes(0, "Solicitations on your desktop as 105-417.dbf"));
-        EXPECT_TRUE((folder / "Desktop/105-417.dbf").is_file());
+        // Each format has a writer of its own.
+        for (const QString& word : export_formats().texts()) {
+            SCOPED_TRACE(word.toStdString());
+            const ExportFormat format = *export_formats().find(word);
+            // The two Excel formats go to Excel, which writes a workbook of its own.
+            const bool is_excel = format == ExportFormat::xl5 || format == ExportFormat::xls;
+            const QString written = "105-417." + (is_excel ? "xlsx" : extension_of(format));
+            erase_file(folder / "Desktop" / written);
+            disk.refuse_writes();
+            EXPECT_THAT(
+                tw::export_items(notice.items, ItemChoice::all, format, "105-417"), completes(1, told));
+            EXPECT_FALSE((folder / "Desktop" / written).is_file());
+            disk.mend();
+            EXPECT_THAT(tw::export_items(notice.items, ItemChoice::all, format, "105-417"),
+                completes(0, "Solicitations on your desktop as " + written));
+            EXPECT_TRUE((folder / "Desktop" / written).is_file());
+        }
     }
 
     void purge_and_pack(const QString& told)
