@@ -140,6 +140,12 @@ public:
                 completes(0, "Solicitations on your desktop as " + written));
             EXPECT_TRUE((folder / "Desktop" / written).is_file());
         }
+        // The workbook's writer goes to the disk by itself, and finds it full only as its file is synced.
+        disk.refuse_syncs("105-417.xlsx");
+        EXPECT_THAT(tw::export_items(notice.items, ItemChoice::all, ExportFormat::xl5, "105-417"),
+            completes(1, told));
+        disk.mend();
+        EXPECT_TRUE((folder / "Desktop/105-417.xlsx").is_file());
     }
 
     void purge_and_pack(const QString& told)
@@ -178,6 +184,27 @@ public:
         user.choose_menu("Quote Files");
         EXPECT_THAT(columns_of_rows(pub.pub_qtb_tab, "idnqtb_qtb"), ElementsAre("1", "2"));
         EXPECT_EQ(pub.pub_qtb_tab.record_count(), 2);
+    }
+
+    void export_quote_file(const QString& told)
+    {
+        quote_first_item();
+        ASSERT_TRUE(quote());
+        pub.pub_desktop = folder / "Desktop/";
+        file_system().make_folder(pub.pub_desktop);
+        user.expect_screen("Quotation File Details", [&] {
+            // The workbook's writer goes to the disk by itself, and finds it full only as its file is synced.
+            disk.refuse_syncs(".xlsx");
+            user.click("Export");
+            EXPECT_EQ(user.status(), told);
+            EXPECT_TRUE(list_folder(pub.pub_desktop).empty());
+            disk.mend();
+            user.click("Export");
+            EXPECT_THAT(user.status(), contains("solicitations exported to Quotes-"));
+            user.screen().close();
+        });
+        user.choose_menu("Quote Files");
+        EXPECT_EQ(list_folder(pub.pub_desktop).size(), 1);
     }
 
     void exit(const QString& told)
@@ -319,6 +346,9 @@ INSTANTIATE_TEST_SUITE_P(Stores, FullDisk,
         Store{"QuoteFilePurgedWithItsPack",
             "The disk is full, so 1ABC2-2 was not purged. Make room on it, and try again.",
             &FullDisk::purge_quote_file},
+        Store{"QuoteFileExported",
+            "The disk is full, so the file was not written. Make room on it, and try again.",
+            &FullDisk::export_quote_file},
         Store{"Exit",
             "TARNWICK3 disk full notice\n"
             "The disk is full, so the size and place of 'Tarnwick Solicitation Notices' were not saved. Make "
