@@ -5,6 +5,7 @@
 #include "intake/screens/notice_list_screen.h"
 #include "platform/base/files.h"
 #include "platform/sheet/table_export.h"
+#include "platform/table/transaction.h"
 #include "quotes/quote_store.h"
 #include "support/faulty_file_system.h"
 #include "support/program/quoting.h"
@@ -245,6 +246,38 @@ public:
         EXPECT_TRUE((folder / "qta_tab.dbf").is_file());
     }
 
+    /// A store that the disk cut short, and that the next start must take back on a disk that is still full.
+    void start_that_takes_a_store_back(const QString& told)
+    {
+        const Path journal = folder / journal_name;
+        int taken_back = 0;
+        for (int call = 1;; ++call) {
+            SCOPED_TRACE(call);
+            putkey("carrier", "UPS");
+            disk.fail_from(call);
+            const bool is_stored = !error_of([&] { putkey("carrier", "FedEx"); });
+            disk.mend();
+            if (is_stored)
+                break;
+            disk.refuse_writes();
+            // Unless the store was taken back, or took effect, before the disk was full.
+            const bool is_owed = error_of([&] { stop(); }) && read_file(journal).startsWith("TWJOURN1");
+            if (is_owed) {
+                ++taken_back;
+                dialogs.expect(told);
+                EXPECT_EQ(tw2_main(), 1);
+            }
+            disk.mend();
+            EXPECT_EQ(run(), 0);
+            ASSERT_TRUE(restart());
+            if (is_owed) {
+                ASSERT_EQ(getkey("carrier"), "UPS");
+            }
+        }
+        EXPECT_GT(taken_back, 0);
+        EXPECT_EQ(getkey("carrier"), "FedEx");
+    }
+
 private:
     /// A first quote, which makes the default line, and another item to quote.
     void quote_first_item()
@@ -362,7 +395,11 @@ INSTANTIATE_TEST_SUITE_P(Stores, FullDisk,
         Store{"StartThatMakesATable",
             "TARNWICK3 unable to proceed\n"
             "The disk is full, so Tarnwick cannot start. Make room on it, and start Tarnwick again.",
-            &FullDisk::start_with_a_new_table}),
+            &FullDisk::start_with_a_new_table},
+        Store{"StartThatTakesAStoreBack",
+            "TARNWICK3 unable to proceed\n"
+            "The disk is full, so Tarnwick cannot start. Make room on it, and start Tarnwick again.",
+            &FullDisk::start_that_takes_a_store_back}),
     [](const auto& test) { return test.param.kind; });
 
 } // namespace
