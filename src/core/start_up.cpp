@@ -126,6 +126,11 @@ Completion bring_layouts_up_to_date()
     return stored;
 }
 
+Completion cannot_start(const Completion& outcome)
+{
+    return on_full_disk(outcome, "Tarnwick cannot start", "Make room on it, and start Tarnwick again.");
+}
+
 /// Anything else that start-up must store stops it on a full disk, with nothing changed.
 Result<QString> start_up_unless_disk_full()
 {
@@ -135,7 +140,7 @@ Result<QString> start_up_unless_disk_full()
         return succeed({});
     });
     if (!done)
-        return on_full_disk(done, "Tarnwick cannot start", "Make room on it, and start Tarnwick again.");
+        return cannot_start(done);
     return *status;
 }
 
@@ -168,7 +173,19 @@ int counted_start()
 int run_program_folder(bool development)
 {
     enter_program_folder(".");
-    if (!take_program_folder()) {
+    // Taking the folder takes back a store that a full disk cut short, which may meet the disk still full.
+    // The store's journal stays for the next start then, and nothing is lost.
+    bool is_taken = false;
+    const Completion taken = unless_disk_full([&] {
+        is_taken = take_program_folder();
+        return succeed({});
+    });
+    if (!taken) {
+        release_program_folder();
+        tell("TARNWICK3 unable to proceed", cannot_start(taken).text());
+        return 1;
+    }
+    if (!is_taken) {
         tell_single_user_only();
         return 1;
     }

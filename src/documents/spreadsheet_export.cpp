@@ -126,8 +126,11 @@ Completion view_to_excel(const Table& table, const Path& file, bool blank_for_ze
         else
             write_excel_5(sheet, target);
     });
-    if (!save)
-        return failed_export(target);
+    if (!save) {
+        // A full disk is for the caller to name, as it does for the other formats.
+        const Completion failed = failed_export(target);
+        return Completion(failed.code(), failed.text(), is_disk_full(*save.error));
+    }
     return started("view_to_excel");
 }
 

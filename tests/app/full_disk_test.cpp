@@ -4,6 +4,8 @@
 #include "core/start_up.h"
 #include "intake/screens/notice_list_screen.h"
 #include "platform/base/files.h"
+#include "platform/sheet/table_export.h"
+#include "platform/table/transaction.h"
 #include "quotes/quote_store.h"
 #include "support/faulty_file_system.h"
 #include "support/program/quoting.h"
@@ -122,13 +124,29 @@ public:
         add_item(70);
         pub.pub_desktop = folder / "Desktop/";
         file_system().make_folder(pub.pub_desktop);
-        disk.refuse_writes();
-        EXPECT_THAT(tw::export_items(notice.items, ItemChoice::all, ExportFormat::dbf, "105-417"),
+        // Each format has a writer of its own.
+        for (const QString& word : export_formats().texts()) {
+            SCOPED_TRACE(word.toStdString());
+            const ExportFormat format = *export_formats().find(word);
+            // The two Excel formats go to Excel, which writes a workbook of its own.
+            const bool is_excel = format == ExportFormat::xl5 || format == ExportFormat::xls;
+            const QString written = "105-417." + (is_excel ? "xlsx" : extension_of(format));
+            erase_file(folder / "Desktop" / written);
+            disk.refuse_writes();
+            EXPECT_THAT(
+                tw::export_items(notice.items, ItemChoice::all, format, "105-417"), completes(1, told));
+            EXPECT_FALSE((folder / "Desktop" / written).is_file());
+            disk.mend();
+            EXPECT_THAT(tw::export_items(notice.items, ItemChoice::all, format, "105-417"),
+                completes(0, "Solicitations on your desktop as " + written));
+            EXPECT_TRUE((folder / "Desktop" / written).is_file());
+        }
+        // The workbook's writer goes to the disk by itself, and finds it full only as its file is synced.
+        disk.refuse_syncs("105-417.xlsx");
+        EXPECT_THAT(tw::export_items(notice.items, ItemChoice::all, ExportFormat::xl5, "105-417"),
             completes(1, told));
         disk.mend();
-        EXPECT_THAT(tw::export_items(notice.items, ItemChoice::all, ExportFormat::dbf, "105-417"),
-            completes(0, "Solicitations on your desktop as 105-417.dbf"));
-        EXPECT_TRUE((folder / "Desktop/105-417.dbf").is_file());
+        EXPECT_TRUE((folder / "Desktop/105-417.xlsx").is_file());
     }
 
     void purge_and_pack(const QString& told)
@@ -169,6 +187,27 @@ public:
         EXPECT_EQ(pub.pub_qtb_tab.record_count(), 2);
     }
 
+    void export_quote_file(const QString& told)
+    {
+        quote_first_item();
+        ASSERT_TRUE(quote());
+        pub.pub_desktop = folder / "Desktop/";
+        file_system().make_folder(pub.pub_desktop);
+        user.expect_screen("Quotation File Details", [&] {
+            // The workbook's writer goes to the disk by itself, and finds it full only as its file is synced.
+            disk.refuse_syncs(".xlsx");
+            user.click("Export");
+            EXPECT_EQ(user.status(), told);
+            EXPECT_TRUE(list_folder(pub.pub_desktop).empty());
+            disk.mend();
+            user.click("Export");
+            EXPECT_THAT(user.status(), contains("solicitations exported to Quotes-"));
+            user.screen().close();
+        });
+        user.choose_menu("Quote Files");
+        EXPECT_EQ(list_folder(pub.pub_desktop).size(), 1);
+    }
+
     void exit(const QString& told)
     {
         dialogs.expect(told);
@@ -205,6 +244,38 @@ public:
         disk.mend();
         EXPECT_EQ(run(), 0);
         EXPECT_TRUE((folder / "qta_tab.dbf").is_file());
+    }
+
+    /// A store that the disk cut short, and that the next start must take back on a disk that is still full.
+    void start_that_takes_a_store_back(const QString& told)
+    {
+        const Path journal = folder / journal_name;
+        int taken_back = 0;
+        for (int call = 1;; ++call) {
+            SCOPED_TRACE(call);
+            putkey("carrier", "UPS");
+            disk.fail_from(call);
+            const bool is_stored = !error_of([&] { putkey("carrier", "FedEx"); });
+            disk.mend();
+            if (is_stored)
+                break;
+            disk.refuse_writes();
+            // Unless the store was taken back, or took effect, before the disk was full.
+            const bool is_owed = error_of([&] { stop(); }) && read_file(journal).startsWith("TWJOURN1");
+            if (is_owed) {
+                ++taken_back;
+                dialogs.expect(told);
+                EXPECT_EQ(tw2_main(), 1);
+            }
+            disk.mend();
+            EXPECT_EQ(run(), 0);
+            ASSERT_TRUE(restart());
+            if (is_owed) {
+                ASSERT_EQ(getkey("carrier"), "UPS");
+            }
+        }
+        EXPECT_GT(taken_back, 0);
+        EXPECT_EQ(getkey("carrier"), "FedEx");
     }
 
 private:
@@ -308,6 +379,9 @@ INSTANTIATE_TEST_SUITE_P(Stores, FullDisk,
         Store{"QuoteFilePurgedWithItsPack",
             "The disk is full, so 1ABC2-2 was not purged. Make room on it, and try again.",
             &FullDisk::purge_quote_file},
+        Store{"QuoteFileExported",
+            "The disk is full, so the file was not written. Make room on it, and try again.",
+            &FullDisk::export_quote_file},
         Store{"Exit",
             "TARNWICK3 disk full notice\n"
             "The disk is full, so the size and place of 'Tarnwick Solicitation Notices' were not saved. Make "
@@ -321,7 +395,11 @@ INSTANTIATE_TEST_SUITE_P(Stores, FullDisk,
         Store{"StartThatMakesATable",
             "TARNWICK3 unable to proceed\n"
             "The disk is full, so Tarnwick cannot start. Make room on it, and start Tarnwick again.",
-            &FullDisk::start_with_a_new_table}),
+            &FullDisk::start_with_a_new_table},
+        Store{"StartThatTakesAStoreBack",
+            "TARNWICK3 unable to proceed\n"
+            "The disk is full, so Tarnwick cannot start. Make room on it, and start Tarnwick again.",
+            &FullDisk::start_that_takes_a_store_back}),
     [](const auto& test) { return test.param.kind; });
 
 } // namespace

@@ -47,6 +47,7 @@ struct FaultyFileSystem::Disk {
     int first_failing = INT_MAX;
     int last_failing = INT_MAX;
     std::optional<QString> refused;
+    std::optional<QString> sync_refused;
     std::optional<qint64> free_space;
     bool has_failed = false;
     std::map<QString, Name> names;
@@ -117,6 +118,8 @@ public:
 
     void sync() override
     {
+        if (disk_->sync_refused && path_.text().contains(*disk_->sync_refused))
+            disk_->fail(path_);
         disk_->call(path_);
         content_->synced = content_->current();
     }
@@ -155,6 +158,11 @@ void FaultyFileSystem::refuse_writes(const QString& piece)
     disk_->refused = piece;
 }
 
+void FaultyFileSystem::refuse_syncs(const QString& piece)
+{
+    disk_->sync_refused = piece;
+}
+
 void FaultyFileSystem::report_free_space(qint64 bytes)
 {
     disk_->free_space = bytes;
@@ -164,6 +172,7 @@ void FaultyFileSystem::mend()
 {
     disk_->first_failing = INT_MAX;
     disk_->refused.reset();
+    disk_->sync_refused.reset();
     disk_->written.clear();
 }
 

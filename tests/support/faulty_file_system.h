@@ -30,6 +30,9 @@ public:
     void fail_from(int call);
     /// Every write to a file whose name holds the piece fails, as on a full disk.
     void refuse_writes(const QString& piece = {});
+    /// Every sync of a file whose name holds the piece fails, as where a program of its own has written to
+    /// it, past this disk, and the data reaches a full one.
+    void refuse_syncs(const QString& piece);
     /// What the disk is to say that it has left; the real figure otherwise.
     void report_free_space(qint64 bytes);
     /// No more faults, and a new list of the files written.
