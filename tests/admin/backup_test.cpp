@@ -2,6 +2,7 @@
 #include "admin/backup_archives.h"
 #include "admin/restore.h"
 #include "contracts/contract_database.h"
+#include "core/interpreter.h"
 #include "core/run.h"
 #include "core/start_up.h"
 #include "intake/notice_store.h"
@@ -290,6 +291,22 @@ TEST_F(Backups, CountOnlyFinishedArchivesAsTheLatest)
 
     back_up();
     EXPECT_FALSE(killed.exists());
+}
+
+/// A script may hold any table of the folder, even the list that a backup writes and then erases.
+TEST_F(Backups, SucceedAndGoOnWhenAScriptHeldTheListThatTheyErase)
+{
+    const Path list = folder / backup_list_name;
+    Table::create(list, {column::text("filnam_a10", 12)}).close();
+    interpreter().run(fmt("use ('%1') alias held", list.resolved()));
+
+    const Result<Path> archive = twx_backup_function(0, "complete");
+    EXPECT_TRUE(archive) << archive.text().toStdString();
+    EXPECT_TRUE(archive.value_or({}).is_file());
+    EXPECT_FALSE(list.exists());
+    EXPECT_FALSE(find_table("held"));
+    expect_everything("kept");
+    EXPECT_TRUE(restart());
 }
 
 TEST_F(Backups, ChangeNothingFromABadArchiveOrOnAFullDisk)

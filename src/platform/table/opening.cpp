@@ -69,6 +69,12 @@ void Opening::take_back()
 {
     if (is_open() || file_set_aside_.is_empty())
         return;
+    // A file erased meanwhile, as a backup's own list or a table that a restored archive lacks, leaves the
+    // table closed, as closing it at the erasure would have.
+    if (!file_set_aside_.is_file()) {
+        file_set_aside_ = {};
+        return;
+    }
     if (find_table(alias_))
         throw Error(ErrorNumber::alias_in_use, fmt("Alias '%1' is already in use.", alias_));
     auto data = TableData::open(std::exchange(file_set_aside_, {}), access_);

@@ -30,7 +30,7 @@ public:
     /// Closes it, keeping what `take_back` needs. Only for a table that lies in a lasting file.
     void set_aside();
     /// Opens the file again in place, under the alias, in the order and on the row that it had where they
-    /// are still there.
+    /// are still there. A file that is gone leaves it closed.
     void take_back();
     const QString& alias() const { return alias_; }
     TableData& data() const { return *data_; }
