@@ -114,7 +114,7 @@ public:
     {
         if (name != showMenuAction() && name != pressAction())
             return QAccessibleWidget::doAction(name);
-        if (is_deaf(combo()))
+        if (!combo().isEnabled() || is_deaf(combo()))
             return;
         if (combo().view()->isVisible())
             combo().hidePopup();

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -186,7 +187,8 @@ TEST(Controls, AScreenReaderTicksAndChoosesAsAClickDoesAndChangesNothingReadOnly
     PlainScreen screen(Form{check_box("Urgent").on_change(count),
         options("Via", {"Truck", "Rail"}).on_change(count), check_box("Insured").read_only().on_change(count),
         options("Paid", {"Cash", "Card"}).read_only().on_change(count),
-        combo("Ship Via").choices({"Truck", "Parcel service"}).read_only()});
+        combo("Ship Via").choices({"Truck", "Parcel service"}).read_only(),
+        combo("Ship From").choices({"Plant", "Store"}).disabled()});
     const auto reading = [&](const QString& caption) {
         return QAccessible::queryAccessibleInterface(user.find(caption));
     };
@@ -213,6 +215,12 @@ TEST(Controls, AScreenReaderTicksAndChoosesAsAClickDoesAndChangesNothingReadOnly
         for (const char* caption : {"Insured", "Cash", "Card", "Ship Via"})
             EXPECT_TRUE(reading(caption)->state().readOnly) << caption;
         EXPECT_FALSE(reading("Urgent")->state().readOnly);
+        // Neither a read-only list nor a disabled one opens for a screen reader.
+        for (const char* caption : {"Ship Via", "Ship From"}) {
+            reading(caption)->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+            user.settle();
+            EXPECT_FALSE(qobject_cast<QComboBox*>(user.find(caption))->view()->isVisible()) << caption;
+        }
     });
 }
 
