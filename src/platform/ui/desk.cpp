@@ -6,6 +6,7 @@
 #include "platform/ui/reading.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/screen_frame.h"
+#include "platform/ui/shade.h"
 #include "platform/ui/status_line.h"
 
 #include <QApplication>
@@ -28,58 +29,6 @@ class Surface final : public QWidget {
     {
         QPainter(this).fillRect(rect(), blend(palette().color(QPalette::Window), QColor(60, 76, 98), 0.22));
     }
-};
-
-/// Lies just under the front screen, when there are others, and dims them: what is not the front screen's
-/// must not look as if it were, wherever it shows beside it. A shadow marks the front screen's edges.
-class Shade final : public QWidget {
-public:
-    explicit Shade(QWidget* surface) : QWidget(surface)
-    {
-        setObjectName("shade");
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        surface->installEventFilter(this);
-        hide();
-    }
-
-    void cover_all_but(QWidget* front)
-    {
-        if (front_)
-            front_->removeEventFilter(this);
-        front_ = front;
-        setVisible(front);
-        if (!front)
-            return;
-        front->installEventFilter(this);
-        setGeometry(parentWidget()->rect());
-        stackUnder(front);
-        update();
-    }
-
-private:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize && watched == parentWidget())
-            setGeometry(parentWidget()->rect());
-        else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && watched == front_)
-            update();
-        return false;
-    }
-
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor(24, 32, 44, 110));
-        if (!front_)
-            return;
-        const QRect edge = front_->geometry();
-        for (int step = 1; step <= 8; ++step) {
-            painter.setPen(QColor(0, 0, 0, 72 - 8 * step));
-            painter.drawRect(edge.adjusted(-step, 2 - step, step - 1, step + 1));
-        }
-    }
-
-    QPointer<QWidget> front_;
 };
 
 struct Keeper final : QObject {
@@ -241,7 +190,7 @@ void Desk::place_shade()
     };
     const bool is_needed =
         front_ && front_->frame().isVisible() && std::ranges::any_of(screens_, is_beside_front);
-    static_cast<Shade*>(shade_)->cover_all_but(is_needed ? &front_->frame() : nullptr);
+    shade_->cover_all_but(is_needed ? &front_->frame() : nullptr);
 }
 
 bool Desk::close_dependants(const Screen& screen)

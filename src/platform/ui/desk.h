@@ -12,6 +12,7 @@
 namespace tw::ui {
 
 class Screen;
+class Shade;
 class StatusLine;
 
 struct Menu {
@@ -75,7 +76,7 @@ private:
     QTimer noticing_;
     Screen* waiting_screen_ = nullptr;
     StatusLine* own_status_ = nullptr;
-    QWidget* shade_ = nullptr;
+    Shade* shade_ = nullptr;
     /// Each owns a modeless screen, so that Qt can put off the deletion until its handlers have returned.
     std::map<Screen*, QObject*> keepers_;
 };
