@@ -10,9 +10,10 @@
 namespace tw::test {
 namespace {
 
-/// Each screen of the menu, and the viewer, over the notice list and on each of its pages, as small displays
-/// show them and after many Ctrl+Minus: nothing of the notice list looks as if it belonged to the screen, no
-/// text is too small to read, and whatever does not fit can be scrolled to.
+/// Each screen of the menu, the viewer, the quote wizard, a quote file and both main screens, on each of
+/// their pages, as small displays show them and after many Ctrl+Minus: nothing of the notice list looks as if
+/// it belonged to the screen, no text is too small to read, whatever does not fit can be scrolled to, and
+/// every button shows whole without scrolling.
 class EveryScreen : public ProgramScreens, public testing::WithParamInterface<QSize> {
 protected:
     EveryScreen() : ProgramScreens(GetParam())
