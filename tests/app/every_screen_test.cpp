@@ -1,13 +1,19 @@
 #include "intake/screens/notice_list_screen.h"
+#include "intake/screens/service_screen.h"
+#include "platform/base/files.h"
+#include "platform/base/text.h"
+#include "quotes/quote_entry.h"
+#include "quotes/quote_extension.h"
 #include "support/program/program_screens.h"
 #include "support/program/sample_notices.h"
 
 namespace tw::test {
 namespace {
 
-/// Each screen of the menu, and the viewer, over the notice list and on each of its pages, as small displays
-/// show them and after many Ctrl+Minus: nothing of the notice list looks as if it belonged to the screen, no
-/// text is too small to read, and whatever does not fit can be scrolled to.
+/// Each screen of the menu, the viewer, the quote wizard, a quote file and both main screens, on each of
+/// their pages, as small displays show them and after many Ctrl+Minus: nothing of the notice list looks as if
+/// it belonged to the screen, no text is too small to read, whatever does not fit can be scrolled to, and
+/// every button shows whole without scrolling.
 class EveryScreen : public ProgramScreens, public testing::WithParamInterface<QSize> {
 protected:
     EveryScreen() : ProgramScreens(GetParam())
@@ -17,14 +23,18 @@ protected:
         pub.pub_dla_consent_flag = true;
     }
 
+    /// The front screen as it is now.
+    void look(const QString& name, const QString& where)
+    {
+        for (const QString& fault : visual_faults(user.screen()) + buttons_out_of_sight(user.screen()))
+            faults << name + ", " + where + ": " + fault;
+        save_picture(name + " " + where);
+    }
+
     void look_at_every_page(const QString& name)
     {
         ui::Screen& screen = user.screen();
-        const auto look = [&](const QString& where) {
-            for (const QString& fault : visual_faults(screen))
-                faults << name + ", " + where + ": " + fault;
-        };
-        look("as it opens");
+        look(name, "as it opens");
         for (ui::PageFrame pages : ui::frames_of(screen)) {
             for (int number = 1; number <= pages.page_count(); ++number) {
                 const ui::Page& page = pages.page(number);
@@ -34,14 +44,44 @@ protected:
                         user.expect_screen("Quoting", [&] { look_at_every_page("the quote wizard"); });
                     pages.show_page(number);
                     user.settle();
-                    look(page.caption());
+                    look(name, page.caption());
                 }
             }
         }
         for (int step = 0; step < 10; ++step)
             user.press(Qt::Key_Minus, Qt::ControlModifier);
-        look("after Ctrl+Minus");
+        look(name, "after Ctrl+Minus");
         screen.close();
+    }
+
+    /// Quotes its first item through the viewer, with a wizard that saves at once.
+    void quote_the_notice()
+    {
+        const auto put_back = qScopeGuard([wizard = twx_client_quot] { twx_client_quot = wizard; });
+        twx_client_quot = [](QuoteWork& work) {
+            get_bcy(work.qb2_tab);
+            work.qb2_tab.update({{"scage_qtb", "1ABC2"}, {"up1_qtb", 12.125_dec}, {"defalt_qb2", "yes"}});
+            put_bcy(work.qb2_tab);
+            return succeed("");
+        };
+        user.expect_screen("Tarnwick solicitation no", [&] {
+            user.click("Quote");
+            user.click_close_box();
+        });
+        user.click("View Notice");
+    }
+
+    /// Of the whole main window, as the user sees it, when TARNWICK_SCREENSHOTS names a folder.
+    static void save_picture(const QString& name)
+    {
+        const Path folder = qEnvironmentVariable("TARNWICK_SCREENSHOTS");
+        if (folder.is_empty())
+            return;
+        file_system().make_folder(folder);
+        const QString file =
+            fmt("%1 %2", GetParam().width(), name).toLower().replace(QRegularExpression("[^a-z0-9]+"), "-")
+            + ".png";
+        ui::desk().grab().save((folder / file).text());
     }
 
     QStringList faults;
@@ -57,7 +97,6 @@ TEST_P(EveryScreen, LetsNothingBelowShowAsItsOwnAndDrawsNoTextTooSmallToRead)
         {"Quotation History", false}, {"Older Quote Wizard", true}, {"Contracts Manager", true},
         {"Terms of Payment", false}, {"Contracts Setup", true}};
     user.expect_screen("Tarnwick Solicitation Notices", [&] {
-        ui::Screen& notices = user.screen();
         for (const auto& [entry, is_modal] : entries) {
             // With no quote, the quote files say so, and open no screen.
             const bool opens = QString(entry) != "Quote Files";
@@ -71,10 +110,21 @@ TEST_P(EveryScreen, LetsNothingBelowShowAsItsOwnAndDrawsNoTextTooSmallToRead)
         }
         user.expect_screen("Tarnwick solicitation no", [&] { look_at_every_page("the viewer"); });
         user.click("View Notice");
-        notices.close();
+        // With one quote file, the quote files open on its lines.
+        quote_the_notice();
+        user.expect_screen("Quotation File Details", [&] {
+            look("the quote file", "as it is being added to");
+            // Which opens its other pages.
+            user.click("Set quote file complete");
+            look_at_every_page("the quote file");
+        });
+        user.choose_menu("Quote Files");
+        look_at_every_page("the notice list");
     });
     NoticeListScreen(" ").run_modal();
-    EXPECT_THAT(faults, testing::IsEmpty());
+    user.expect_screen("Tarnwick Solicitations", [&] { look_at_every_page("the service screen"); });
+    ServiceScreen(" ").run_modal();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, EveryScreen, testing::Values(QSize(1366, 700), QSize(1024, 700)),

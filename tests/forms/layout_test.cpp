@@ -4,6 +4,7 @@
 #include "forms/layout_manager.h"
 #include "forms/layout_tables.h"
 #include "forms/layout_value.h"
+#include "platform/ui/screen_frame.h"
 #include "support/program/program_folder.h"
 #include "support/user.h"
 
@@ -161,7 +162,9 @@ TEST_F(ScreenLayout, AScreenTooLargeForTheDisplayScrollsRatherThanMakeItsTextSma
     SampleScreen screen;
     user.visit(screen, [&] {
         EXPECT_LT(screen.layout_manager().factor(), 0.9);
-        EXPECT_EQ(screen.content_size().width(), 620);
+        // Its controls are laid out at the window's width; its height scrolls.
+        EXPECT_EQ(
+            screen.content_size().width(), desk().inner_size().width() - ui::ScreenFrame::border.width());
         EXPECT_LE(screen.size().width(), desk().inner_size().width());
         EXPECT_THAT(font_sizes(screen), testing::Each(testing::Ge(9)));
         EXPECT_THAT(visual_faults(screen), testing::IsEmpty());

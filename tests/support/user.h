@@ -95,6 +95,10 @@ private:
 
 /// What keeps a screen, as it is shown, from being read: one line a fault.
 QStringList visual_faults(const ui::Screen& screen);
+/// Each push or tool button that the user cannot see whole without scrolling, as the screen opens on a
+/// display: the screen must fit it, as far as its controls allow, so that no button is missed. A screen that
+/// the user has made smaller than its text allows scrolls, and so does one on a display too small for it.
+QStringList buttons_out_of_sight(const ui::Screen& screen);
 /// What a screen reader would be told wrongly: a control that takes input or acts must be read by its caption
 /// or by the label beside it, be labelled by that label, and be read in the state that it shows.
 QStringList reading_faults(const ui::Screen& screen);

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QToolButton>
 
 namespace tw::test {
 namespace {
@@ -197,6 +198,33 @@ QStringList visual_faults(const ui::Screen& screen)
     collect_small_text(screen.widget(), faults);
     collect_unreachable_parts(screen, faults);
     collect_show_through(screen, faults);
+    return faults;
+}
+
+QStringList buttons_out_of_sight(const ui::Screen& screen)
+{
+    QStringList faults;
+    const auto* view = screen.frame().findChild<const QScrollArea*>({}, Qt::FindDirectChildrenOnly);
+    if (!view)
+        return faults;
+    const QWidget& surface = *ui::desk().centralWidget();
+    const QWidget& port = *view->viewport();
+    const QPoint scrolled = screen.widget().mapTo(&port, QPoint());
+    const QRect seen = port.rect().intersected(QRect(port.mapFrom(&surface, QPoint()), surface.size()));
+    for (const QAbstractButton* button : screen.widget().findChildren<const QAbstractButton*>()) {
+        if (!button->isVisible() || !(button->inherits("QPushButton") || button->inherits("QToolButton")))
+            continue;
+        // Where the user has scrolled the view, the button is judged where it lies with the bars at rest.
+        const QRect place(button->mapTo(&port, QPoint()) - scrolled, button->size());
+        if (seen.contains(place))
+            continue;
+        const QRect shown = place.intersected(seen);
+        faults << name_of(*button)
+                + (shown.isEmpty()
+                        ? QString(" lies out of sight")
+                        : fmt(" shows only %1 of its %2 by %3 pixels",
+                            fmt("%1 by %2", shown.width(), shown.height()), place.width(), place.height()));
+    }
     return faults;
 }
 

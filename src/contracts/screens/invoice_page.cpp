@@ -15,10 +15,11 @@ InvoicePage::InvoicePage(Selection& selection) : ShipmentEditPage("Invoice", sel
         box.on_change(compute);
     terms_.on_change(compute);
 
+    // The contacts lie beside the line rather than in the top row, so that the page fits a display 1024
+    // pixels wide with its text at the readable size.
     place(Stack{
-        Line{Group{"Contract", contract_boxes()}, invoice_.contacts(),
-            Group{"Invoice and Shipment", invoice_boxes()}},
-        Group{"Invoice Line", line_boxes()},
+        Line{Group{"Contract", contract_boxes()}, Group{"Invoice and Shipment", invoice_boxes()}},
+        Line{Group{"Invoice Line", line_boxes()}.share(3), invoice_.contacts()},
         stretch,
         save_and_undo({button("Void", [this] { void_line(); })}),
     });
@@ -59,8 +60,8 @@ Item InvoicePage::invoice_boxes()
 Item InvoicePage::line_boxes()
 {
     return Stack{
-        Form{Line{line_.code("CLIN", "clin"), quantity_, line_.code("Unit measure", "inv_ui"), price_, total_,
-            stretch}},
+        Form{Line{line_.code("CLIN", "clin"), quantity_, line_.code("Unit measure", "inv_ui"), stretch},
+            Line{price_, total_, stretch}},
         line_.product(),
     };
 }

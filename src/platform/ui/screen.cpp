@@ -73,8 +73,15 @@ void Screen::open(bool is_modal, bool is_shown)
     if (const QLayout* layout = widget().layout()) {
         QSize size = design_.size.isValid() ? design_.size.expandedTo(layout->totalMinimumSize())
                                             : layout->totalSizeHint();
-        if (layout->hasHeightForWidth() && !design_.size.isValid())
-            size.setHeight(layout->totalHeightForWidth(size.width()));
+        // Where the main window is narrower than the design, the controls are laid out at its width as far as
+        // they allow: the screen then fits with its text at the design size, and nothing must be scrolled to.
+        const int room = desk().inner_size().width() - ScreenFrame::border.width();
+        const bool is_narrowed = size.width() > room;
+        if (is_narrowed)
+            size.setWidth(std::max(room, layout->totalMinimumSize().width()));
+        if (layout->hasHeightForWidth() && (is_narrowed || !design_.size.isValid()))
+            size.setHeight(
+                std::max(is_narrowed ? size.height() : 0, layout->totalHeightForWidth(size.width())));
         set_content_size(size);
         resize(frame_->size_to_show(desk().inner_size()));
         freeze(widget());

@@ -20,15 +20,18 @@ public:
         const auto shown = [this](const char* caption, const char* column) {
             return text_box(caption, computed([this, column] { return file_.value(column); })).read_only();
         };
-        const Line header{
-            shown("Quote File", "qotref_qta").chars(16),
-            date_box("Date", computed([this] { return file_.date("adtime_qta"); })).read_only(),
-            shown("Items", "qtbcnt_qta").right_aligned().chars(6),
-            shown("Status", "stades_qta").chars(30),
-            shown("Effective", "sttime_qta").chars(22),
-            stretch,
-            complete_,
+        // On two lines, so that the button keeps its place at the right on a display 1024 pixels wide.
+        const Form boxes{
+            Line{
+                shown("Quote File", "qotref_qta").chars(16),
+                date_box("Date", computed([this] { return file_.date("adtime_qta"); })).read_only(),
+                shown("Items", "qtbcnt_qta").right_aligned().chars(6),
+                stretch,
+            },
+            Line{
+                shown("Status", "stades_qta").chars(30), shown("Effective", "sttime_qta").chars(22), stretch},
         };
+        const Line header{boxes, stretch, complete_};
         place(Stack{header, page_frame({&lines_page_, &upload_page_, &print_page_})});
     }
 

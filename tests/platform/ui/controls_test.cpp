@@ -360,13 +360,29 @@ TEST(Screens, WhatShowsOfAScreenBelowIsSetApartFromTheScreenInFront)
     });
 }
 
+TEST(Screens, AScreenWiderThanTheMainWindowIsLaidOutAtItsWidthWhereItsControlsAllow)
+{
+    User user({640, 480});
+    PlainScreen wide(Stack{Line{text_box("Notes"), stretch, button("Far", {})}, stretch, button("Below", {})},
+        "Wide", {900, 400});
+    user.visit(wide, [&] {
+        EXPECT_EQ(
+            wide.content_size(), QSize(desk().inner_size().width() - ui::ScreenFrame::border.width(), 400));
+        EXPECT_THAT(buttons_out_of_sight(wide), testing::IsEmpty());
+        EXPECT_THAT(visual_faults(wide), testing::IsEmpty());
+    });
+}
+
 TEST(Screens, AScreenLargerThanTheMainWindowScrollsToEachOfItsControls)
 {
     User user({420, 260});
-    PlainScreen large(Stack{Line{text_box("First"), stretch, text_box("Wide")}, stretch, text_box("Last")},
+    // Too wide for the window even at their least.
+    PlainScreen large(Stack{Line{text_box("First").chars(40), stretch, text_box("Wide").chars(40)}, stretch,
+                          text_box("Last")},
         "Large", {700, 500});
     user.visit(large, [&] {
-        EXPECT_EQ(large.content_size(), QSize(700, 500));
+        EXPECT_GT(large.content_size().width(), desk().inner_size().width());
+        EXPECT_EQ(large.content_size().height(), 500);
         EXPECT_LE(large.size().width(), desk().inner_size().width());
         EXPECT_THAT(visual_faults(large), testing::IsEmpty());
         const QWidget& view = *large.widget().parentWidget();
