@@ -1,6 +1,7 @@
 #include "platform/base/error.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "platform/base/work_aside.h"
 #include "platform/zip/zip_archive.h"
 #include "platform/zip/zip_handle.h"
 
@@ -160,8 +161,11 @@ std::vector<ZipMember> zip_members(const Path& archive)
 void test_zip(const Path& archive, const QString& password)
 {
     Reader reader(archive, password);
-    for (size_t index = 0; index < reader.members().size(); ++index)
-        reader.read(index, [](qint64, QByteArrayView) {});
+    // Reading every member of a large archive takes a while, and only libzip takes part.
+    run_aside(fmt("Testing %1.", archive), [&] {
+        for (size_t index = 0; index < reader.members().size(); ++index)
+            reader.read(index, [](qint64, QByteArrayView) {});
+    });
 }
 
 QString zip_fault(const Path& archive, const QString& password)
