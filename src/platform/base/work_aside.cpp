@@ -94,10 +94,11 @@ bool WorkAside::is_given_up() const
     return is_given_up_;
 }
 
-void run_aside(const QString& what, const std::function<void()>& work)
+void run_aside(const QString& what, const std::function<void(WorkAside&)>& work)
 {
     Waiting waiting(what, Waiting::Detail::plain);
-    WorkAside().run(work, [&] { waiting.keep_alive(); });
+    WorkAside aside;
+    aside.run([&] { work(aside); }, [&] { waiting.keep_alive(); });
 }
 
 } // namespace tw

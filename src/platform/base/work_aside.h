@@ -37,7 +37,8 @@ private:
 };
 
 /// Runs work that touches nothing of the program, such as reading a large archive, on a thread of its own,
-/// while the screens are answered as during any wait. `what` is for the status line, as with `Waiting`.
-void run_aside(const QString& what, const std::function<void()>& work);
+/// while the screens are answered as during any wait; what must touch the program, the work hands over.
+/// `what` is for the status line, as with `Waiting`.
+void run_aside(const QString& what, const std::function<void(WorkAside& aside)>& work);
 
 } // namespace tw

@@ -125,7 +125,7 @@ def restore(program, _):
     program.choose_menu("Tarnwick", "Maintenance")
     program.click("Restore")
     program.click("Restore and Exit")
-    # The unpacking works on the files here, between its pieces, and is not held to PROMPT.
+    # Making sure of the restored files, which may be large, on the disk is not held to PROMPT.
     expect_wait(program, "restore", "Restoring the database from ", lambda: program.click("Yes"), seconds=None)
     program.click("OK")
     program.expect_end()
