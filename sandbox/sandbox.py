@@ -12,6 +12,8 @@ class Fault(enum.Enum):
     REFUSE = "refuse"
     STALL = "stall"
     CUT = "cut"
+    # Takes all that is sent, and then never gives the reply that would end the exchange.
+    MUTE = "mute"
 
 
 class Account(NamedTuple):

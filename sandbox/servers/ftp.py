@@ -18,6 +18,11 @@ class Transfer(DTPHandler):
 
     handle_read_event = handle_read
 
+    def close(self):
+        if self.receive and self.cmd_channel.fault("STOR") is Fault.MUTE:
+            self._resp = ()
+        super().close()
+
 
 class Session(FTPHandler):
     sandbox = None

@@ -28,7 +28,7 @@ class Mailbox:
         match self.sandbox.fault("smtp", request):
             case Fault.REFUSE:
                 return "554 Refused"
-            case Fault.STALL:
+            case Fault.STALL | Fault.MUTE:
                 await asyncio.Event().wait()
             case Fault.CUT:
                 server.transport.abort()

@@ -49,8 +49,11 @@ void tell_progress_to_caller()
         return;
     // A caller that has stopped waiting must not end the transfer.
     std::signal(SIGPIPE, SIG_IGN);
-    tw::Waiting::pass_progress_on([descriptor](qint64 done, qint64 whole) {
-        const QByteArray line = QByteArray::number(done) + ' ' + QByteArray::number(whole) + '\n';
+    tw::Waiting::pass_progress_on([descriptor](qint64 done, qint64 whole, tw::Waiting::Direction direction) {
+        QByteArray line = QByteArray::number(done) + ' ' + QByteArray::number(whole);
+        if (direction == tw::Waiting::Direction::leaving)
+            line += QByteArray(" ") + tw::progress_sent;
+        line += '\n';
         std::ignore = ::write(descriptor, line.constData(), static_cast<size_t>(line.size()));
     });
 }

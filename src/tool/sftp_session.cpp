@@ -151,7 +151,7 @@ int write_whole(sftp_session sftp, const char* name, QByteArrayView content, Sil
             return code;
         }
         content = content.sliced(written);
-        sending.progress(whole - content.size(), whole);
+        sending.progress(whole - content.size(), whole, Waiting::Direction::leaving);
         alarm.restart();
     }
     return sftp_close(file) == SSH_OK ? SSH_FX_OK : failure_code(sftp);

@@ -119,7 +119,7 @@ TEST_F(ContractScreens, ProcessBatchSaysWhereTheFileIsGoingWhileTheServerTakesIt
     in_contracts([&] {
         user.click("Upload & Print");
         EXPECT_THAT(user.statuses_while_waiting([&] { user.click("Process Batch"); }),
-            Contains(contains(fmt("Sending the mail to quotes@tarnwick.invalid through %1.",
+            Contains(contains(fmt("Sending invoice.twz by mail to quotes@tarnwick.invalid through %1.",
                 sandbox.setting("email_server")))));
         EXPECT_EQ(user.status(), "Unable to upload to Zestor.");
     });

@@ -93,7 +93,8 @@ TEST_F(FtpUpload, StoresEveryByteUnderTheRemoteNameWithOneLogin)
     const QString sending =
         fmt("Sending %1 to the upload host %2.", name, sandbox.setting("tarnwick_ftp_url"));
     EXPECT_THAT(said, testing::Contains(sending));
-    EXPECT_THAT(said, testing::Contains(sending + " 300,000 of 300,000 bytes."));
+    EXPECT_THAT(said,
+        testing::Contains(sending + " All 300,000 bytes are sent; waiting for the server to take them."));
 
     const ReceivedFiles files = sandbox.received("ftp");
     ASSERT_EQ(files.size(), 1);
@@ -160,8 +161,9 @@ TEST_F(SftpUpload, StoresEveryByteAndLeavesNoCopy)
     const ReceivedFiles files = sandbox.received("sftp");
     ASSERT_EQ(files.size(), 1) << sent.text().toStdString();
     EXPECT_THAT(said,
-        testing::Contains(fmt("Sending %1 to the upload host %2. 300,000 of 300,000 bytes.", name,
-            getkey("tarnwick_sftp_host"))));
+        testing::Contains(fmt("Sending %1 to the upload host %2. All 300,000 bytes are sent; waiting for the "
+                              "server to take them.",
+            name, getkey("tarnwick_sftp_host"))));
     EXPECT_THAT(files.firstKey(), matches("A0000001_demo_[0-9A-Z]{9}\\.twz"));
     EXPECT_TRUE(files.first() == content);
     const Path copy = folder / files.firstKey();

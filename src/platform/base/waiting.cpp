@@ -18,7 +18,7 @@ constexpr qint64 progress_milliseconds = 100;
 
 std::vector<const Waiting*> waits;
 std::function<void(const QString&)> tell_observer;
-std::function<void(qint64, qint64)> progress_listener;
+std::function<void(qint64, qint64, Waiting::Direction)> progress_listener;
 
 qint64 elapsed_milliseconds()
 {
@@ -49,18 +49,19 @@ void Waiting::keep_alive()
         QCoreApplication::processEvents();
 }
 
-void Waiting::progress(qint64 done, qint64 whole)
+void Waiting::progress(qint64 done, qint64 whole, Direction direction)
 {
-    if (done == done_ && whole == whole_)
+    if (done == done_ && whole == whole_ && direction == direction_)
         return;
     const bool is_first = done_ < 0;
     done_ = done;
     whole_ = whole;
+    direction_ = direction;
     const qint64 now = elapsed_milliseconds();
     if (is_first || done == whole || now - last_told_ >= progress_milliseconds) {
         last_told_ = now;
         if (progress_listener)
-            progress_listener(done, whole);
+            progress_listener(done, whole, direction);
         tell();
     }
 }
@@ -91,7 +92,7 @@ QString Waiting::text()
         std::find_if(waits.rbegin(), waits.rend(), [](const Waiting* wait) { return wait->done_ >= 0; });
     if (moving == waits.rend())
         return shown->what_;
-    return shown->what_ + ' ' + bytes_done((*moving)->done_, (*moving)->whole_) + '.';
+    return shown->what_ + ' ' + bytes_done((*moving)->done_, (*moving)->whole_, (*moving)->direction_);
 }
 
 void Waiting::set_observer(std::function<void(const QString&)> observer)
@@ -99,7 +100,7 @@ void Waiting::set_observer(std::function<void(const QString&)> observer)
     tell_observer = std::move(observer);
 }
 
-void Waiting::pass_progress_on(std::function<void(qint64, qint64)> listener)
+void Waiting::pass_progress_on(std::function<void(qint64, qint64, Direction)> listener)
 {
     progress_listener = std::move(listener);
 }
@@ -110,12 +111,14 @@ void Waiting::tell() const
         tell_observer(text());
 }
 
-QString bytes_done(qint64 done, qint64 whole)
+QString bytes_done(qint64 done, qint64 whole, Waiting::Direction direction)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     if (whole <= 0)
-        return english.toString(done) + " bytes";
-    return english.toString(done) + " of " + english.toString(whole) + " bytes";
+        return english.toString(done) + " bytes.";
+    if (direction == Waiting::Direction::leaving && done >= whole)
+        return "All " + english.toString(whole) + " bytes are sent; waiting for the server to take them.";
+    return english.toString(done) + " of " + english.toString(whole) + " bytes.";
 }
 
 } // namespace tw

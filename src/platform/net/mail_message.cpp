@@ -91,6 +91,14 @@ void MailMessage::attach(const QString& shown_name, const Path& file)
     attachments_.push_back({checked_line(shown_name), read_file(file)});
 }
 
+QStringList MailMessage::attachment_names() const
+{
+    QStringList names;
+    for (const Attachment& attachment : attachments_)
+        names << attachment.name;
+    return names;
+}
+
 QByteArray MailMessage::encoded() const
 {
     const QByteArray id =

@@ -2,6 +2,8 @@
 
 #include "platform/base/path.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace tw {
@@ -19,6 +21,8 @@ public:
 
     const QString& sender() const { return sender_; }
     const QString& recipient() const { return recipient_; }
+    /// The names that the attached files go by, in the order attached.
+    QStringList attachment_names() const;
     /// As it travels: MIME, in lines ended by CR LF.
     QByteArray encoded() const;
 

@@ -38,6 +38,18 @@ void hand_to_sendmail(const MailMessage& message)
         throw network_error(fmt("sendmail failed with status %1", run.status));
 }
 
+/// "Sending a.txt by mail to quotes@example.com through mail.example.com.", with "a.txt and b.txt" or
+/// "a.txt, b.txt and c.txt" for several files, and "the mail" for none.
+QString sending_text(const MailMessage& message, const QString& host)
+{
+    QStringList files = message.attachment_names();
+    if (files.isEmpty())
+        return fmt("Sending the mail to %1 through %2.", message.recipient(), host);
+    const QString last = files.takeLast();
+    const QString named = files.isEmpty() ? last : files.join(", ") + " and " + last;
+    return fmt("Sending %1 by mail to %2 through %3.", named, message.recipient(), host);
+}
+
 QString local_address()
 {
     const QString address = qEnvironmentVariable("USER") + '@' + machine_name();
@@ -82,8 +94,7 @@ void MailSession::send(MailMessage message)
 {
     if (message.sender().isEmpty())
         message.set_sender(is_mail_address(server_.login) ? server_.login : local_address());
-    const Waiting waiting(fmt("Sending the mail to %1 through %2.", message.recipient(),
-        is_blank(server_.host) ? "sendmail" : server_.host));
+    const Waiting waiting(sending_text(message, is_blank(server_.host) ? "sendmail" : server_.host));
     if (is_blank(server_.host))
         hand_to_sendmail(message);
     else

@@ -2,18 +2,29 @@
 
 #include "platform/base/text.h"
 #include "platform/base/waiting.h"
+#include "platform/base/work_aside.h"
 #include "platform/net/curl_library.h"
 
 #include <QElapsedTimer>
 #include <QUrl>
 
+#include <mutex>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
 namespace tw {
 namespace {
 
-/// Short, so that the screens, and a screen reader, are answered at once during a transfer.
-constexpr int repaint_milliseconds = 10;
-constexpr int blocked_milliseconds = 300;
-constexpr int blocked_share_milliseconds = 400;
+/// How long libcurl waits on its sockets at a time; the progress function ends the wait sooner if need be.
+constexpr int poll_milliseconds = 50;
+/// How long the farewell to a server may take before the line is cut.
+constexpr qint64 farewell_milliseconds = 1000;
+
+QString authority_of(const QString& url)
+{
+    return QUrl(url).adjusted(QUrl::RemoveUserInfo).authority();
+}
 
 /// Escapes blanks and what is not ASCII, and leaves the escapes that are there as they are.
 QByteArray wire_form(const QString& url)
@@ -21,15 +32,84 @@ QByteArray wire_form(const QString& url)
     return url.toUtf8().toPercentEncoding(":/?#[]@!$&'()*+,;=").replace("%25", "%");
 }
 
+struct Progress {
+    qint64 done = 0;
+    qint64 whole = 0;
+    Waiting::Direction direction = Waiting::Direction::arriving;
+};
+
+/// Where libcurl, aside, leaves its progress for the screens. Only the latest counts, so nothing waits on it.
+class LatestProgress {
+public:
+    void put(const Progress& progress)
+    {
+        const std::lock_guard lock(mutex_);
+        latest_ = progress;
+    }
+    std::optional<Progress> take()
+    {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(latest_, std::nullopt);
+    }
+
+private:
+    std::mutex mutex_;
+    std::optional<Progress> latest_;
+};
+
+} // namespace
+
+/// The sockets that libcurl holds open for a connection. A line is cut by shutting it down, so that whatever
+/// awaits it returns at once; libcurl closes it itself, here, so that no number is cut once it means another
+/// file.
+class OpenLines {
+public:
+    void cut()
+    {
+        const std::lock_guard lock(mutex_);
+        for (const curl_socket_t line : open_)
+            ::shutdown(line, SHUT_RDWR);
+    }
+
+    bool is_empty() const
+    {
+        const std::lock_guard lock(mutex_);
+        return open_.empty();
+    }
+
+    static curl_socket_t on_open(OpenLines* self, curlsocktype, curl_sockaddr* address)
+    {
+        const std::lock_guard lock(self->mutex_);
+        const curl_socket_t line =
+            ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+        if (line != CURL_SOCKET_BAD)
+            self->open_.push_back(line);
+        return line;
+    }
+
+    static int on_close(OpenLines* self, curl_socket_t line)
+    {
+        const std::lock_guard lock(self->mutex_);
+        std::erase(self->open_, line);
+        return ::close(line);
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<curl_socket_t> open_;
+};
+
+namespace {
+
 /// An exchange under way: its options, and all that libcurl's callbacks reach.
 class Transfer {
 public:
-    Transfer(CURL* easy, CURLM* multi, const Exchange& exchange)
+    Transfer(CURL* easy, CURLM* multi, OpenLines& lines, const Exchange& exchange)
         : easy_(easy),
           multi_(multi),
+          lines_(lines),
           exchange_(exchange),
-          waiting_(fmt("Waiting for %1.", QUrl(exchange.url).adjusted(QUrl::RemoveUserInfo).authority()),
-              Waiting::Detail::plain)
+          waiting_(fmt("Waiting for %1.", authority_of(exchange.url)), Waiting::Detail::plain)
     {
         curl().easy_reset(easy_);
         set_route();
@@ -52,20 +132,22 @@ public:
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
+    /// libcurl awaits the last reply of FTP and SMTP inside a call that does not return for a second at a
+    /// time, so it runs aside, and this thread answers the screens meanwhile.
     void run()
     {
         silence_.start();
-        int running = 0;
-        while (curl().multi_perform(multi_, &running) == CURLM_OK && running) {
-            waiting_.keep_alive();
-            curl().multi_poll(multi_, nullptr, 0, repaint_milliseconds, nullptr);
-        }
+        aside_.run([this] { perform(); }, [this] { answer_screens(); });
+        // A short exchange may end before the screens were first answered.
+        if (const std::optional<Progress> latest = progress_.take())
+            waiting_.progress(latest->done, latest->whole, latest->direction);
+        const CURLcode result = outcome();
+        // A line that failed is not kept for the next exchange, and no farewell is to await a server that has
+        // stopped answering: libcurl would say goodbye on it later, and wait for the reply.
+        if (result != CURLE_OK)
+            lines_.cut();
         if (failure_)
             std::rethrow_exception(failure_);
-
-        int queued = 0;
-        const CURLMsg* const end = curl().multi_info_read(multi_, &queued);
-        const CURLcode result = end ? end->data.result : CURLE_FAILED_INIT;
         if (result == CURLE_ABORTED_BY_CALLBACK)
             throw network_error("The server has stopped answering");
         if (result == CURLE_USE_SSL_FAILED)
@@ -75,6 +157,28 @@ public:
     }
 
 private:
+    /// Aside: nothing here touches the program.
+    void perform()
+    {
+        int running = 0;
+        while (curl().multi_perform(multi_, &running) == CURLM_OK && running && !aside_.is_given_up())
+            curl().multi_poll(multi_, nullptr, 0, poll_milliseconds, nullptr);
+    }
+
+    void answer_screens()
+    {
+        if (const std::optional<Progress> latest = progress_.take())
+            waiting_.progress(latest->done, latest->whole, latest->direction);
+        waiting_.keep_alive();
+    }
+
+    CURLcode outcome()
+    {
+        int queued = 0;
+        const CURLMsg* const end = curl().multi_info_read(multi_, &queued);
+        return end ? end->data.result : CURLE_FAILED_INIT;
+    }
+
     template <typename Setting>
     void set(CURLoption option, Setting setting)
     {
@@ -135,6 +239,10 @@ private:
 
     void set_callbacks()
     {
+        set(CURLOPT_OPENSOCKETFUNCTION, &OpenLines::on_open);
+        set(CURLOPT_OPENSOCKETDATA, &lines_);
+        set(CURLOPT_CLOSESOCKETFUNCTION, &OpenLines::on_close);
+        set(CURLOPT_CLOSESOCKETDATA, &lines_);
         set(CURLOPT_ERRORBUFFER, reason_);
         set(CURLOPT_NOPROGRESS, 0L);
         set(CURLOPT_XFERINFOFUNCTION, &on_progress);
@@ -154,21 +262,19 @@ private:
         }
     }
 
+    // The callbacks below run aside, while `run` waits; only what they hand over touches the program.
+
     static int on_progress(
         Transfer* self, curl_off_t to_receive, curl_off_t received, curl_off_t to_send, curl_off_t sent)
     {
-        if (to_receive + to_send > 0)
-            self->waiting_.progress(received + sent, to_receive + to_send);
-        // libcurl awaits the last reply of FTP and SMTP without returning, and calls only this meanwhile,
-        // once a second: the screens get a share of that second here.
-        if (self->since_progress_.isValid() && self->since_progress_.elapsed() > blocked_milliseconds)
-            self->waiting_.keep_alive(std::chrono::milliseconds(blocked_share_milliseconds));
-        else
-            self->waiting_.keep_alive();
-        self->since_progress_.start();
+        if (to_receive + to_send > 0) {
+            self->progress_.put({received + sent, to_receive + to_send,
+                self->exchange_.content ? Waiting::Direction::leaving : Waiting::Direction::arriving});
+        }
         if (std::exchange(self->moved_, received + sent) != received + sent)
             self->silence_.start();
-        return std::chrono::milliseconds(self->silence_.elapsed()) > silence_limit();
+        return self->aside_.is_given_up()
+            || std::chrono::milliseconds(self->silence_.elapsed()) > silence_limit();
     }
 
     static size_t on_reply_line(char*, size_t, size_t size, Transfer* self)
@@ -179,14 +285,19 @@ private:
 
     static size_t on_arrival(char* data, size_t, size_t size, Transfer* self)
     {
-        try {
-            if (self->exchange_.receive)
-                self->exchange_.receive(QByteArrayView(data, static_cast<qsizetype>(size)));
+        if (!self->exchange_.receive)
             return size;
-        } catch (...) {
-            self->failure_ = std::current_exception();
-            return 0;
-        }
+        size_t taken = 0;
+        // It may write files, and throw.
+        self->aside_.hand_over([&] {
+            try {
+                self->exchange_.receive(QByteArrayView(data, static_cast<qsizetype>(size)));
+                taken = size;
+            } catch (...) {
+                self->failure_ = std::current_exception();
+            }
+        });
+        return taken;
     }
 
     static size_t on_room(char* room, size_t, size_t size, Transfer* self)
@@ -199,30 +310,52 @@ private:
 
     CURL* easy_;
     CURLM* multi_;
+    OpenLines& lines_;
     const Exchange& exchange_;
     curl_slist* list_ = nullptr;
     QByteArrayView unsent_;
     curl_off_t moved_ = 0;
     Waiting waiting_;
+    WorkAside aside_;
+    LatestProgress progress_;
     QElapsedTimer silence_;
-    QElapsedTimer since_progress_;
     std::exception_ptr failure_;
     char reason_[CURL_ERROR_SIZE] = {};
 };
 
 } // namespace
 
-ServerConnection::ServerConnection() : easy_(curl().easy_init()), multi_(curl().multi_init()) {}
+ServerConnection::ServerConnection()
+    : easy_(curl().easy_init()), multi_(curl().multi_init()), lines_(std::make_unique<OpenLines>())
+{
+}
 
 ServerConnection::~ServerConnection()
 {
-    curl().multi_cleanup(multi_);
-    curl().easy_cleanup(easy_);
+    const auto close = [this] {
+        curl().multi_cleanup(multi_);
+        curl().easy_cleanup(easy_);
+    };
+    if (lines_->is_empty()) {
+        close();
+        return;
+    }
+
+    // The farewell awaits the server's reply, so it too goes aside; a server slow to give it is cut off.
+    Waiting waiting(fmt("Waiting for %1.", server_), Waiting::Detail::plain);
+    QElapsedTimer since;
+    since.start();
+    WorkAside().run(close, [&] {
+        waiting.keep_alive();
+        if (since.elapsed() > farewell_milliseconds)
+            lines_->cut();
+    });
 }
 
 void ServerConnection::perform(const Exchange& exchange)
 {
-    Transfer(easy_, multi_, exchange).run();
+    server_ = authority_of(exchange.url);
+    Transfer(easy_, multi_, *lines_, exchange).run();
 }
 
 int ServerConnection::status() const

@@ -5,9 +5,12 @@
 #include <QByteArrayList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tw {
+
+class OpenLines;
 
 /// One exchange with a server, by HTTP, FTP or SMTP as the address says.
 struct Exchange {
@@ -47,6 +50,9 @@ public:
 private:
     void* easy_;
     void* multi_;
+    std::unique_ptr<OpenLines> lines_;
+    /// Of the latest exchange.
+    QString server_;
 };
 
 } // namespace tw

@@ -114,8 +114,14 @@ public:
             ::close(std::exchange(ends_[1], -1));
     }
 
+    struct Report {
+        qint64 done = 0;
+        qint64 whole = 0;
+        Waiting::Direction direction = Waiting::Direction::arriving;
+    };
+
     /// The latest report, if one came since the last look.
-    std::optional<std::pair<qint64, qint64>> latest()
+    std::optional<Report> latest()
     {
         char piece[512];
         for (ssize_t size = 0; ends_[0] >= 0 && (size = ::read(ends_[0], piece, sizeof piece)) > 0;)
@@ -125,9 +131,11 @@ public:
             return std::nullopt;
         const QList<QByteArray> numbers = unread_.left(end).split('\n').last().split(' ');
         unread_.remove(0, end + 1);
-        if (numbers.size() != 2)
+        const bool is_sent = numbers.size() == 3 && numbers[2] == progress_sent;
+        if (numbers.size() != 2 && !is_sent)
             return std::nullopt;
-        return std::pair(numbers[0].toLongLong(), numbers[1].toLongLong());
+        return Report{numbers[0].toLongLong(), numbers[1].toLongLong(),
+            is_sent ? Waiting::Direction::leaving : Waiting::Direction::arriving};
     }
 
 private:
@@ -217,7 +225,7 @@ ProgramRun run_program(const QStringList& words, const RunOptions& options)
     for (auto pause = 1ms; Steady::now() < deadline; pause = std::min(pause + 1ms, 40ms)) {
         const auto status = exit_status(started.process);
         if (const auto reported = progress.latest())
-            waiting.progress(reported->first, reported->second);
+            waiting.progress(reported->done, reported->whole, reported->direction);
         if (status)
             return {ProgramRun::End::exited, *status};
         waiting.keep_alive(pause);

@@ -12,9 +12,11 @@
 namespace tw {
 
 /// A program of ours that `run_program` starts finds here the number of a descriptor on which it may tell its
-/// progress, as lines of the bytes done and the whole: "1024 4096".
+/// progress, as lines of the bytes done and the whole: "1024 4096", followed by "sent" when the bytes go out
+/// to a server: "4096 4096 sent".
 inline constexpr char progress_variable[] = "TARNWICK_PROGRESS_FD";
 inline constexpr int progress_descriptor = 3;
+inline constexpr char progress_sent[] = "sent";
 
 struct RunOptions {
     std::chrono::seconds limit = std::chrono::days(365);

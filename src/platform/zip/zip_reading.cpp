@@ -1,6 +1,7 @@
 #include "platform/base/error.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "platform/base/work_aside.h"
 #include "platform/zip/zip_archive.h"
 #include "platform/zip/zip_handle.h"
 
@@ -126,13 +127,26 @@ void make_folders_without_links(Path folder, const QString& sub_folders)
     }
 }
 
+/// libzip inflates aside, where nothing else takes part, and each piece comes back here for the sink. A throw
+/// from the sink ends the reading.
+void read_aside(Reader& reader, size_t index, const Reader::Sink& sink)
+{
+    struct GivenUp {};
+    run_aside(fmt("Unpacking %1.", reader.members()[index].name), [&](WorkAside& aside) {
+        reader.read(index, [&](qint64 offset, QByteArrayView data) {
+            if (!aside.hand_over([&] { sink(offset, data); }))
+                throw GivenUp();
+        });
+    });
+}
+
 void unpack_member(Reader& reader, size_t index, const Path& target)
 {
     const Path partial = target.text() + ".partial";
     auto leftover = qScopeGuard([&] { ::remove(QFile::encodeName(partial.resolved()).constData()); });
     try {
         const auto file = file_system().open(partial, OpenMode::create);
-        reader.read(index, [&](qint64 offset, QByteArrayView data) { file->write(offset, data); });
+        read_aside(reader, index, [&](qint64 offset, QByteArrayView data) { file->write(offset, data); });
         file_system().rename(partial, target);
     } catch (const ZipFault&) {
         throw;
@@ -160,8 +174,11 @@ std::vector<ZipMember> zip_members(const Path& archive)
 void test_zip(const Path& archive, const QString& password)
 {
     Reader reader(archive, password);
-    for (size_t index = 0; index < reader.members().size(); ++index)
-        reader.read(index, [](qint64, QByteArrayView) {});
+    // Reading every member of a large archive takes a while, and only libzip takes part.
+    run_aside(fmt("Testing %1.", archive), [&](WorkAside&) {
+        for (size_t index = 0; index < reader.members().size(); ++index)
+            reader.read(index, [](qint64, QByteArrayView) {});
+    });
 }
 
 QString zip_fault(const Path& archive, const QString& password)

@@ -104,6 +104,34 @@ TEST(Waits, PlainWaitsAloneShowTheOutermostAndAnUnknownWholeShowsTheBytesAlone)
     });
 }
 
+TEST(Waits, BytesThatHaveAllGoneOutAreNotDoneUntilTheServerTakesThem)
+{
+    User user;
+    PlainScreen screen(button("Send", [] {}));
+    user.visit(screen, [&] {
+        const Waiting sending("Sending a1-1ABC2.twz to the upload host 127.0.0.1:2121.");
+        let_it_last();
+        const struct {
+            qint64 done;
+            qint64 whole;
+            Waiting::Direction direction;
+            const char* shown;
+        } cases[]{
+            {1'000, 1'000, Waiting::Direction::arriving, "1,000 of 1,000 bytes."},
+            {999, 1'000, Waiting::Direction::leaving, "999 of 1,000 bytes."},
+            {1'000, 1'000, Waiting::Direction::leaving,
+                "All 1,000 bytes are sent; waiting for the server to take them."},
+            {1'000, 0, Waiting::Direction::leaving, "1,000 bytes."},
+        };
+        for (const auto& [done, whole, direction, shown] : cases) {
+            Waiting program("Waiting for ftp to finish.", Waiting::Detail::plain);
+            program.progress(done, whole, direction);
+            EXPECT_EQ(
+                user.status(), QString("Sending a1-1ABC2.twz to the upload host 127.0.0.1:2121. ") + shown);
+        }
+    });
+}
+
 TEST(Waits, AScreenThatWorksOutOfSightGreysNothingAndTheScreenBelowTellsTheWait)
 {
     User user;

@@ -10,7 +10,8 @@
 namespace tw::test {
 namespace {
 
-const WordTable<Fault> faults{{Fault::refuse, "refuse"}, {Fault::stall, "stall"}, {Fault::cut, "cut"}};
+const WordTable<Fault> faults{
+    {Fault::refuse, "refuse"}, {Fault::stall, "stall"}, {Fault::cut, "cut"}, {Fault::mute, "mute"}};
 
 QStringList lines_of(const Path& file)
 {

@@ -8,7 +8,7 @@
 
 namespace tw::test {
 
-enum class Fault { none, refuse, stall, cut };
+enum class Fault { none, refuse, stall, cut, mute };
 
 /// Contents by file name.
 using ReceivedFiles = QMap<QString, QByteArray>;
