@@ -392,6 +392,12 @@ TEST_F(OlderKeyStore, WithoutAColumnThatEverySettingTakesTheStartWaitsUntilItCan
                 fmt("Tarnwick information %1 lacks the column upd_count, which could not be added: ", file)
                     + "File '" + file.text() + "' is in use."));
     }
+    {
+        // A full disk is one that the user can mend, and start-up says so.
+        FaultyFileSystem disk;
+        disk.refuse_writes("trninfo");
+        EXPECT_EQ(error_of([&] { std::ignore = restart(); }), ErrorNumber::disk_full);
+    }
     ASSERT_TRUE(restart());
     putkey("long setting", QString(300, 'z'));
     ASSERT_TRUE(restart());
