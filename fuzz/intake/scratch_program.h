@@ -23,7 +23,7 @@ public:
         QDir::setCurrent(fuzzers_folder);
         take_program_folder();
         trninfo(pub.pub_default_location);
-        open_key_store(pub.pub_default_location / key_store_name);
+        std::ignore = open_key_store(pub.pub_default_location / key_store_name);
         pub.pub_ref_tab = notices(pub.pub_default_location / "notices.dbf");
     }
     ~ScratchProgram() { release_program_folder(); }

@@ -70,21 +70,40 @@ void insert_setting(Table& store, const QString& name, const QString& value)
             .set({{"info_type", name}, {"date_added", today()}, {"date_upded", now()}, {"upd_count", 1}}));
 }
 
-bool holds_nulls_of_long_values(const Table& store)
+const Layout& key_store_layout()
 {
-    const Column* column = long_value_column(store);
-    return column && column->nullable;
+    static const Layout layout{column::date("date_added"), column::time("date_upded"),
+        column::integer("upd_count"), column::text("info_type", name_width),
+        column::text("info_value", value_width), column::memo(long_value).or_null()};
+    return layout;
 }
 
-/// An older or foreign key store may lack the column, have it without nulls, or be of a form that has no
-/// nulls at all; it then takes the current form, in which a new column is null in every row. The files are
-/// replaced whole, so a failure leaves the old ones. When the table is open elsewhere, or the change fails,
-/// the store runs as it is until a later start.
-void add_long_value_column(const Path& file)
+/// The columns of the layout that the store has none of; the memo column also when it takes no nulls.
+Layout missing_columns(const Table& store)
 {
-    tolerate([&] {
+    Layout missing;
+    for (const Column& column : key_store_layout()) {
+        const bool is_long_value = column.name == long_value;
+        if (is_long_value ? !long_value_column(store) || !long_value_column(store)->nullable
+                          : !store.has_column(column.name))
+            missing.push_back(column);
+    }
+    return missing;
+}
+
+/// An older or foreign key store may lack columns of the layout, have the memo column without nulls, or be
+/// of a form that has no nulls at all; it then takes the current form with every column. A new memo column is
+/// null in every row, a new count 0 and new dates empty, since nobody knows them. The files are replaced
+/// whole, so a failure leaves the old ones.
+Attempt complete_layout(const Path& file)
+{
+    return tolerate([&] {
         Table store = open_table(file, Access::exclusive);
-        store.change_columns({column::memo(long_value).or_null()}, TableFormat::current);
+        Layout changes = missing_columns(store);
+        // A memo column that is there already takes nulls in its place.
+        if (!find_column(changes, long_value))
+            changes.push_back(key_store_layout().back());
+        store.change_columns(changes, TableFormat::current);
         // A column that had no nulls holds empty texts, which read alike.
         Transaction transaction;
         for (Row row : store.records()) {
@@ -241,14 +260,28 @@ void trninfo(const Path& folder)
     transaction.commit();
 }
 
-void open_key_store(const Path& file)
+Completion open_key_store(const Path& file)
 {
     pub.pub_inf_tab = open_table(file);
-    if (holds_nulls_of_long_values(pub.pub_inf_tab))
-        return;
+    if (missing_columns(pub.pub_inf_tab).empty())
+        return succeed({});
     pub.pub_inf_tab.close();
-    add_long_value_column(file);
+    const Attempt completed = complete_layout(file);
     pub.pub_inf_tab = open_table(file);
+
+    // Without the memo column, long values are cut short until a later start can add it; every other column
+    // is written with each setting.
+    QStringList lacking;
+    for (const Column& column : missing_columns(pub.pub_inf_tab)) {
+        if (column.name != long_value)
+            lacking << column.name;
+    }
+    if (lacking.isEmpty())
+        return succeed({});
+    if (completed.error && is_disk_full(*completed.error))
+        throw *completed.error;
+    return fail("Tarnwick information %1 lacks the column%2 %3, which could not be added: %4", file,
+        lacking.size() > 1 ? "s" : "", lacking.join(", "), completed.message());
 }
 
 } // namespace tw

@@ -47,8 +47,9 @@ inline const QString key_store_name = "trninfo.dbf";
 /// Makes a new key store with its seed rows in place of any in the folder, still without the long-value
 /// column.
 void trninfo(const Path& folder = {});
-/// Opens the key store as `pub_inf_tab`, first adding the long-value column, with nulls, if that is missing
-/// or takes no nulls, and nobody else has the table open.
-void open_key_store(const Path& file);
+/// Opens the key store as `pub_inf_tab`, first adding any column of its layout that it lacks, and nulls to
+/// the long-value column, unless somebody else has the table open. Without the long-value column it runs with
+/// shorter values; without another column it fails.
+Completion open_key_store(const Path& file);
 
 } // namespace tw

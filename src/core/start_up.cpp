@@ -42,7 +42,8 @@ Completion open_settings()
     const Path file = pub.pub_default_location / key_store_name;
     if (!file.is_file())
         return fail("Tarnwick information %1 not found.", file);
-    open_key_store(file);
+    if (Completion opened = open_key_store(file); !opened)
+        return opened;
     if (program_hooks.get_table_folder)
         make_folder_if_possible(program_hooks.get_table_folder());
     pub.pub_comspec_ok = !getkey("pub_comspec_ok").startsWith('F');

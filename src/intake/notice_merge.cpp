@@ -52,29 +52,47 @@ void prepare(const ArrivingTable& table)
     Table::open(delivered.exists() ? delivered : filed, Access::exclusive).close();
 }
 
-/// The table file goes first, once the old companions are gone. That way this can stop anywhere and be run
-/// again: while the table file has not moved, no companion in the table folder is a new one.
-void move_to_table_folder(const ArrivingTable& table, const Path& folder)
+/// How far the files of a notice were unpacked when they are filed.
+enum class Unpacked {
+    /// Each file of the package is there: a memo or index file that is not, the table comes without.
+    whole,
+    /// What an interrupted filing left: a memo or index file that the table file asks for and that is not
+    /// there has been filed already.
+    left_over,
+};
+
+/// The memo and index files go first, and the table file only once their names are on the disk: a table
+/// file in the table folder has its companions whenever the program stops. An old companion that the new
+/// table comes without goes too, so that it is not taken for the new one's. This can stop anywhere and be run
+/// again on what it left.
+void move_to_table_folder(const ArrivingTable& table, const Path& folder, Unpacked unpacked)
 {
-    for (const QString& extension : QStringList{"dbf"} + companion_extensions) {
-        const Path source = unpacked_file(table.delivered + '.' + extension);
-        const Path target = folder / (table.filed + '.' + extension);
-        if (!source.is_file() || source.is_same_as(target))
-            continue;
-        if (extension == "dbf") {
-            for (const QString& companion : companion_extensions)
-                erase_file(target.with_extension(companion));
-        }
-        move_file(source, target);
+    const Path source = unpacked_file(table.delivered + ".dbf");
+    const Path target = folder / (table.filed + ".dbf");
+    if (!source.is_file() || source.is_same_as(target))
+        return;
+    const std::vector<Path> asked_for =
+        unpacked == Unpacked::left_over ? companions_of(source) : std::vector<Path>();
+    for (const QString& extension : companion_extensions) {
+        const Path companion = unpacked_file(table.delivered + '.' + extension);
+        const Path filed = target.with_extension(extension);
+        const bool is_filed =
+            std::ranges::any_of(asked_for, [&](const Path& file) { return file.has_extension(extension); });
+        if (!companion.is_file() && !is_filed)
+            erase_file(filed);
+        else if (companion.is_file() && !companion.is_same_as(filed))
+            move_file(companion, filed);
     }
+    file_system().sync_folder(folder);
+    move_file(source, target);
 }
 
-void file_notice(const Fields& new_notice)
+void file_notice(const Fields& new_notice, Unpacked unpacked)
 {
     const Path folder = get_table_folder();
     file_system().make_folder(folder);
     for (const ArrivingTable& table : arriving_tables(new_notice))
-        move_to_table_folder(table, folder);
+        move_to_table_folder(table, folder, unpacked);
     file_system().sync_folder(folder);
 
     Transaction transaction;
@@ -100,7 +118,7 @@ bool merge(const Row& new_notice)
     std::ranges::for_each(arriving_tables(new_notice), prepare);
     if (stored)
         putkey(replacement_under_way, to_text(new_notice.record_number()));
-    file_notice(new_notice);
+    file_notice(new_notice, Unpacked::whole);
     return true;
 }
 
@@ -148,7 +166,7 @@ void finish_interrupted_merge()
     tolerate([record] {
         Table new_notices = open_new_notices();
         new_notices.go_to(record);
-        file_notice(new_notices);
+        file_notice(new_notices, Unpacked::left_over);
     });
     // Even after a failure: the number would mean another notice in the next package's table.
     tolerate([] { putkey(replacement_under_way, {}); });

@@ -160,23 +160,32 @@ void StagedPackage::move_members()
     for (const QString& member : members_)
         settle(folder_ / member);
 
-    // Tables go last, so that one which is in place has its memo file whenever the program stops.
-    std::ranges::stable_partition(members_, [](const Path& file) { return !file.has_extension("dbf"); });
+    // Tables go last, once the names of their memo and index files are on the disk, so that one which is in
+    // place has them whenever the program stops. An old companion that a table comes without goes first.
     std::set<QString> folders;
+    const auto sync_folders = [&] {
+        for (const QString& folder : folders)
+            file_system().sync_folder(folder);
+    };
     for (const QString& member : members_) {
         const Path target = destination(member);
         if (folders.insert(target.folder().text()).second)
             file_system().make_folder(target.folder());
-        move_file(folder_ / member, target);
-        if (!target.has_extension("dbf"))
+        if (!target.has_extension("dbf")) {
+            move_file(folder_ / member, target);
             continue;
+        }
         for (const QString& extension : companion_extensions) {
             if (!members_.contains(Path(member).with_extension(extension).text(), Qt::CaseInsensitive))
                 erase_file(target.with_extension(extension));
         }
     }
-    for (const QString& folder : folders)
-        file_system().sync_folder(folder);
+    sync_folders();
+    for (const QString& member : members_) {
+        if (Path(member).has_extension("dbf"))
+            move_file(folder_ / member, destination(member));
+    }
+    sync_folders();
 }
 
 ClosedDecodeTable::ClosedDecodeTable()

@@ -113,7 +113,10 @@ void store_default_line(Values line)
         return;
     }
     const int id = find_quote_line(default_line_id) ? next_line_id() : default_line_id;
-    lines.append(line.set({{"idnqtb_qtb", id}, {"idnqta_qtb", 0}}));
+    // Unless the values say otherwise, a new default line is neither done nor sent: a blank mark reads as
+    // unknown to other readers of the table.
+    lines.append(Values{{"done_qtb", false}, {"sent_qtb", false}}.set(
+        line.set({{"idnqtb_qtb", id}, {"idnqta_qtb", 0}})));
 }
 
 void closeqta(int idnqta)

@@ -35,15 +35,17 @@ Path in_folder(const QString& name)
     return pub.pub_default_location / name;
 }
 
-void store_settings(const Settings& settings)
+Completion store_settings(const Settings& settings)
 {
     if (!in_folder(key_store_name).exists())
         trninfo(pub.pub_default_location);
-    open_key_store(in_folder(key_store_name));
+    if (Completion opened = open_key_store(in_folder(key_store_name)); !opened)
+        return opened;
     Transaction transaction;
     for (const auto& [name, value] : settings)
         putkey(name, value);
     transaction.commit();
+    return succeed({});
 }
 
 void make_folders()
@@ -120,7 +122,8 @@ Completion set_up_program_folder(const Path& folder, const Settings& settings)
         enter_program_folder(folder);
         if (!take_program_folder())
             return fail("%1 is in use. End Tarnwick there first.", pub.pub_default_location);
-        store_settings(settings);
+        if (Completion stored = store_settings(settings); !stored)
+            return stored;
         for (const auto step : steps)
             step();
         close_stored_data();

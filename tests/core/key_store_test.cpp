@@ -1,3 +1,5 @@
+#include "core/run.h"
+#include "core/start_up.h"
 #include "core/table_access.h"
 #include "platform/base/files.h"
 #include "platform/system/machine.h"
@@ -128,7 +130,7 @@ TEST_F(KeyStore, RunsWithoutTheMemoColumnUntilItCanBeAdded)
     trninfo();
     {
         const Table other_user = open_table(file);
-        open_key_store(file);
+        EXPECT_TRUE(open_key_store(file));
         putkey("layout", long_one);
         EXPECT_EQ(getkey("layout").size(), 250);
     }
@@ -146,6 +148,8 @@ struct OlderStore {
     bool has_binary_types;
     /// 0 for none; else the memo pointer's width, 10 or 4.
     int memo_width = 0;
+    /// Other columns of the layout that it lacks.
+    QStringList missing = {};
 };
 
 const OlderStore older_stores[] = {
@@ -153,6 +157,10 @@ const OlderStore older_stores[] = {
     {"older with memos, half changed", static_cast<char>(0xF5), false, 10},
     {"current without nulls", 0x30, true, 4},
     {"current with a counter", 0x31, true},
+    {"current without the count", 0x30, true, 4, {"UPD_COUNT"}},
+    {"older without the day added", static_cast<char>(0xF5), false, 10, {"DATE_ADDED"}},
+    {"plain without the time of the last write", 0x03, false, 0, {"DATE_UPDED"}},
+    {"current without all three", 0x31, true, 0, {"DATE_ADDED", "DATE_UPDED", "UPD_COUNT"}},
 };
 
 class OlderKeyStore : public KeyStore {
@@ -190,6 +198,7 @@ protected:
             {"INFO_TYPE", 'C', 40}, {"INFO_VALUE", 'C', 250}};
         if (store.memo_width)
             columns.push_back({"SSMEMO_Q01", 'M', store.memo_width});
+        std::erase_if(columns, [&](const Descriptor& column) { return store.missing.contains(column.name); });
         const bool is_current = store.version == 0x30 || store.version == 0x31;
 
         QByteArray memos(512, '\0');
@@ -199,20 +208,30 @@ protected:
             const bool is_long = setting.value.size() > 250;
             if (is_long && !store.memo_width)
                 continue;
-            QByteArray record = " 20250102";
-            if (store.has_binary_types) {
-                record += QByteArray(8, '\0');
-                qToLittleEndian<qint32>(QDate(2025, 1, 3).toJulianDay(), record.data() + 9);
-                qToLittleEndian<qint32>(1, (record += QByteArray(4, '\0')).data() + 17);
-            } else {
-                record += "20250103" + QByteArray("1").rightJustified(11);
+            QByteArray record = " ";
+            for (const Descriptor& column : columns) {
+                QByteArray field(column.width, '\0');
+                const QByteArrayView name = column.name;
+                if (name == "DATE_ADDED")
+                    field = "20250102";
+                else if (name == "DATE_UPDED" && column.letter == 'T')
+                    qToLittleEndian<qint32>(QDate(2025, 1, 3).toJulianDay(), field.data());
+                else if (name == "DATE_UPDED")
+                    field = "20250103";
+                else if (name == "UPD_COUNT" && column.letter == 'I')
+                    qToLittleEndian<qint32>(1, field.data());
+                else if (name == "UPD_COUNT")
+                    field = QByteArray("1").rightJustified(11);
+                else if (name == "INFO_TYPE")
+                    field = padded(setting.name, 40);
+                else if (name == "INFO_VALUE")
+                    field = padded(is_long ? QString() : setting.value, 250);
+                else if (column.width == 4)
+                    qToLittleEndian<quint32>(is_long ? next_block : 0, field.data());
+                else
+                    field = is_long ? QByteArray::number(next_block).rightJustified(10) : QByteArray(10, ' ');
+                record += field;
             }
-            record += padded(setting.name, 40) + padded(is_long ? QString() : setting.value, 250);
-            if (store.memo_width == 4)
-                qToLittleEndian<quint32>(
-                    is_long ? next_block : 0, (record += QByteArray(4, '\0')).data() + 311);
-            else if (store.memo_width)
-                record += is_long ? QByteArray::number(next_block).rightJustified(10) : QByteArray(10, ' ');
             if (is_long) {
                 QByteArray block(8, '\0');
                 qToBigEndian<quint32>(1, block.data());
@@ -272,7 +291,7 @@ protected:
     std::vector<Setting> settings;
 };
 
-TEST_F(OlderKeyStore, StartUpGivesEveryOlderFormTheColumnForLongValues)
+TEST_F(OlderKeyStore, StartUpGivesEveryOlderFormTheWholeLayout)
 {
     const QString three_hundred = QString(299, 'z') + 'e';
     for (const OlderStore& store : older_stores) {
@@ -281,6 +300,17 @@ TEST_F(OlderKeyStore, StartUpGivesEveryOlderFormTheColumnForLongValues)
         ASSERT_TRUE(restart());
         EXPECT_EQ(getkey("table sub_directory"), "database");
         EXPECT_EQ(getkey("layout"), store.memo_width ? long_one : "");
+        // Nobody knows what a column that was not there held: a count of none, and no day or time.
+        const Row old_row = row_of("table sub_directory");
+        const int count = old_row.integer("upd_count");
+        EXPECT_EQ(count, store.missing.contains("UPD_COUNT") ? 0 : 1);
+        EXPECT_EQ(old_row.date("date_added").isValid(), !store.missing.contains("DATE_ADDED"));
+        EXPECT_EQ(old_row.time("date_upded").isValid(), !store.missing.contains("DATE_UPDED"));
+        putkey("table sub_directory", "database");
+        EXPECT_EQ(old_row.integer("upd_count"), count + 1);
+        // A column of days that was there stays one.
+        const bool takes_times = store.has_binary_types || store.missing.contains("DATE_UPDED");
+        EXPECT_EQ(getkey_uptime("table sub_directory") == now(), takes_times);
         putkey("long setting", three_hundred);
         putkey("layout", "short again");
         ASSERT_TRUE(restart());
@@ -289,19 +319,21 @@ TEST_F(OlderKeyStore, StartUpGivesEveryOlderFormTheColumnForLongValues)
         stop();
 
         // Every row but the long one has a null there, and the column says that it takes nulls.
-        const QStringList lines = python(R"(
+        QStringList lines = python(R"(
 import dbfread, sys
 table = dbfread.DBF(sys.argv[1], load=True)
 memo = next(field for field in table.fields if field.name == 'SSMEMO_Q01')
 print(table.header.dbversion, memo.type, memo.reserved1 & 2)
+print(' '.join(sorted(field.name for field in table.fields if field.name != '_NullFlags')))
 for row in table.records:
     value = row['SSMEMO_Q01'] or ''
     print(f"{row['INFO_TYPE']}|{len(value)}|{value[-1:]}|{row['_NullFlags'][0] & 1}")
 )",
             {(folder / key_store_name).text()})
-                                      .split('\n', Qt::SkipEmptyParts);
+                                .split('\n', Qt::SkipEmptyParts);
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.front(), "48 M 2");
+        EXPECT_EQ(lines.takeAt(1), "DATE_ADDED DATE_UPDED INFO_TYPE INFO_VALUE SSMEMO_Q01 UPD_COUNT");
         EXPECT_THAT(lines, testing::Contains("long setting|300|e|0"));
         EXPECT_THAT(lines, testing::Contains("layout|0||1"));
         EXPECT_THAT(lines, testing::Contains("table sub_directory|0||1"));
@@ -312,10 +344,19 @@ for row in table.records:
 TEST_F(OlderKeyStore, AChangeOfFormThatIsCutShortLeavesTheOldStoreWhole)
 {
     const Path file = folder / key_store_name;
-    for (const OlderStore& store : {older_stores[0], older_stores[1]}) {
+    const auto column_names = [](const Table& store) {
+        QStringList names;
+        for (const Column& column : store.layout())
+            names << column.name;
+        names.sort();
+        return names.join(' ');
+    };
+    const QString whole = "date_added date_upded info_type info_value ssmemo_q01 upd_count";
+    for (const OlderStore& store : older_stores) {
         SCOPED_TRACE(store.form);
         write_store(store);
         const QString before = what_is_read(Table::open(file));
+        const QString old_columns = column_names(Table::open(file));
         bool has_failed = true;
         for (int call = 1; has_failed; ++call) {
             SCOPED_TRACE(call);
@@ -323,7 +364,7 @@ TEST_F(OlderKeyStore, AChangeOfFormThatIsCutShortLeavesTheOldStoreWhole)
             {
                 FaultyFileSystem disk;
                 disk.fail_from(call);
-                std::ignore = error_of([&] { open_key_store(file); });
+                std::ignore = error_of([&] { std::ignore = open_key_store(file); });
                 pub = {};
                 has_failed = disk.has_failed();
                 disk.cut_power();
@@ -331,9 +372,36 @@ TEST_F(OlderKeyStore, AChangeOfFormThatIsCutShortLeavesTheOldStoreWhole)
             const Table after = Table::open(file);
             ASSERT_EQ(what_is_read(after), before);
             const Column* column = find_column(after.layout(), "ssmemo_q01");
-            EXPECT_TRUE(has_failed || (column && column->nullable));
+            const bool is_whole = column_names(after) == whole && column->nullable;
+            EXPECT_TRUE(is_whole || (has_failed && column_names(after) == old_columns));
         }
     }
+}
+
+TEST_F(OlderKeyStore, WithoutAColumnThatEverySettingTakesTheStartWaitsUntilItCanBeAdded)
+{
+    const Path file = folder / key_store_name;
+    write_store(older_stores[4]);
+    {
+        const Table other_user = Table::open(file);
+        enter_program_folder(folder.path());
+        ASSERT_TRUE(take_program_folder());
+        const Result<QString> started = start_up();
+        EXPECT_THAT(started.completion(),
+            completes(1,
+                fmt("Tarnwick information %1 lacks the column upd_count, which could not be added: ", file)
+                    + "File '" + file.text() + "' is in use."));
+    }
+    {
+        // A full disk is one that the user can mend, and start-up says so.
+        FaultyFileSystem disk;
+        disk.refuse_writes("trninfo");
+        EXPECT_EQ(error_of([&] { std::ignore = restart(); }), ErrorNumber::disk_full);
+    }
+    ASSERT_TRUE(restart());
+    putkey("long setting", QString(300, 'z'));
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(getkey("long setting"), QString(300, 'z'));
 }
 
 } // namespace

@@ -191,7 +191,8 @@ QStringList FaultyFileSystem::written_files() const
     return disk_->written;
 }
 
-void FaultyFileSystem::cut_power(const std::function<bool(const Path&)>& is_lucky)
+void FaultyFileSystem::cut_power(
+    const std::function<bool(const Path&)>& is_lucky, const std::function<bool(const Path&)>& keeps_name)
 {
     mend();
     for (const auto& [text, name] : std::exchange(disk_->names, {})) {
@@ -200,7 +201,8 @@ void FaultyFileSystem::cut_power(const std::function<bool(const Path&)>& is_luck
             name.current->is_lost = true;
             real.remove(file);
         }
-        const auto& content = is_lucky && is_lucky(file.folder()) ? name.current : name.synced;
+        const bool is_kept = (is_lucky && is_lucky(file.folder())) || (keeps_name && keeps_name(file));
+        const auto& content = is_kept ? name.current : name.synced;
         if (content && file.folder().exists())
             real.open(file, OpenMode::create)
                 ->write(0, is_lucky && is_lucky(file) ? content->current() : content->synced);

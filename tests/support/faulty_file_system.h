@@ -44,9 +44,11 @@ public:
     /// write.
     QStringList written_files() const;
 
-    /// Takes away what was not synced, and mends. `is_lucky` may spare a file's content, or a folder's names.
-    /// Files that were open can no longer be used.
-    void cut_power(const std::function<bool(const Path&)>& is_lucky = {});
+    /// Takes away what was not synced, and mends. `is_lucky` may spare a file's content, or a folder's names;
+    /// `keeps_name` may spare one name whose folder's others are lost, as a disk that writes the changes of a
+    /// folder out of order may. Files that were open can no longer be used.
+    void cut_power(const std::function<bool(const Path&)>& is_lucky = {},
+        const std::function<bool(const Path&)>& keeps_name = {});
 
     std::unique_ptr<File> open(const Path& file, OpenMode mode) override;
     void rename(const Path& from, const Path& to) override;

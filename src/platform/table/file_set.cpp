@@ -90,6 +90,19 @@ Records open_records(const Path& table, OpenMode mode, File::Lock lock)
     return {table.text(), std::move(header), std::move(file), std::move(memos)};
 }
 
+std::vector<Path> companions_of(const Path& name)
+{
+    const Path table = table_file_of(name);
+    CachedFile file = open_cached(table, OpenMode::read);
+    const DbfHeader header = DbfHeader::read(file);
+    std::vector<Path> files;
+    if (header.schema.has_memos())
+        files.push_back(memo_file_of(table));
+    if (header.has_index)
+        files.push_back(index_file_of(table));
+    return files;
+}
+
 void require_unlocked(const Path& table)
 {
     if (table.is_file() && !file_system().open(table, OpenMode::read)->try_lock(File::Lock::exclusive))

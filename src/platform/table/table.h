@@ -225,6 +225,8 @@ private:
 
 /// The table file with those of its memo and index files that exist.
 std::vector<Path> table_files(const Path& table);
+/// The memo and index files that the table file says it has, whether or not they exist.
+std::vector<Path> companions_of(const Path& table);
 /// Erases a table that is not open, with its memo and index files. False when there was none.
 bool erase_table(const Path& table);
 /// For a table whose tags its opener builds itself. When the index file is damaged, renames it by adding
