@@ -123,7 +123,9 @@ QString get_tarnwick_www_home_url()
     return trim(getkey("tarnwick_home_url"));
 }
 
-Completion download_software(const std::function<void(const QString&)>& show_step)
+namespace {
+
+Completion look_for_and_download_software(const std::function<void(const QString&)>& show_step)
 {
     const QString running_version = getkey("Tarnwick version");
     const QString home_url = get_tarnwick_www_home_url();
@@ -148,6 +150,15 @@ Completion download_software(const std::function<void(const QString&)>& show_ste
     tell("Tarnwick software download complete",
         "Push 'OK' to exit Tarnwick. Restart Tarnwick to install version " + release->version, Icon::warning);
     return package.completion();
+}
+
+} // namespace
+
+Completion download_software(const std::function<void(const QString&)>& show_step)
+{
+    // The request itself needs a work file, whose name is counted in the key store.
+    const Completion done = unless_disk_full([&] { return look_for_and_download_software(show_step); });
+    return on_full_disk(done, "Tarnwick's software was not downloaded");
 }
 
 } // namespace tw

@@ -15,6 +15,8 @@
 #include "support/user.h"
 #include "viewer/item_export.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 
 #include <sys/stat.h>
@@ -244,6 +246,36 @@ public:
             "Make room on it, and try again."};
     }
 
+    Told query_on_a_full_disk()
+    {
+        add_item(70);
+        QString seen;
+        run([&] {
+            user.choose_menu("Solicitation Query");
+            user.type("Key", "5305-01-234-5678");
+            disk.refuse_writes();
+            user.click("Query");
+            seen = user.status();
+            disk.mend();
+            user.click("Query");
+            EXPECT_THAT(user.status(), contains("found for 5305-01-234-5678"));
+            user.screen().close();
+        });
+        return {seen, "The disk is full, so the query was not run.", "Make room on it, and try again."};
+    }
+
+    Told download_software_on_a_full_disk()
+    {
+        Sandbox sandbox{{"web"}};
+        sandbox.store_settings();
+        const QString seen = on_main_screen([&] {
+            disk.refuse_writes();
+            user.click("Download Software");
+        });
+        return {seen, "The disk is full, so Tarnwick's software was not downloaded.",
+            "Make room on it, and try again."};
+    }
+
     Told save_the_backup_settings_on_a_full_disk()
     {
         QString seen;
@@ -261,7 +293,7 @@ public:
             "Make room on it, and try again."};
     }
 
-private:
+protected:
     static void make_read_only(const Path& folder)
     {
         ::chmod(folder.resolved().toLocal8Bit().constData(), 0555);
@@ -379,10 +411,64 @@ private:
         return tw2_main();
     }
 
+protected:
     TempFolder desktop;
     FaultyFileSystem disk;
     User user;
 };
+
+using EveryMenuEntry = Causes;
+
+/// A screen that cannot open for want of room says which it was, and no text speaks of a change that the user
+/// did not make.
+TEST_F(EveryMenuEntry, OnAFullDiskOpensOrSaysWhichCouldNotBeOpened)
+{
+    add_item(70);
+    EXPECT_TRUE(quote());
+    QStringList told;
+    // The older wizard asks for a notice before it needs the disk.
+    dialogs.expect("No reference selected");
+    run([&] {
+        QStringList entries;
+        for (const QAction* menu : ui::desk().menuBar()->actions()) {
+            for (const QAction* entry : menu->menu()->actions()) {
+                if (!entry->isSeparator() && entry->text() != "E&xit")
+                    entries << entry->text().remove('&');
+            }
+        }
+        EXPECT_GT(entries.size(), 8);
+        auto& desk = ui::desk();
+        const auto meet = std::exchange(desk.on_modal_shown, [&](ui::Screen& shown) {
+            told << shown.title() + " opened";
+            ui::guard([&] { shown.close(ui::Screen::cancelled); });
+        });
+        disk.refuse_writes();
+        for (const QString& entry : entries) {
+            SCOPED_TRACE(entry.toStdString());
+            ui::Screen& main = user.screen();
+            main.comp_text_form.clear();
+            main.display_comp();
+            user.choose_menu(entry);
+            user.settle();
+            while (desk.front_screen() && desk.front_screen()->title() != main_title) {
+                told << desk.front_screen()->title() + " opened";
+                desk.front_screen()->close();
+                user.settle();
+            }
+            const QString status = user.status();
+            told << status;
+            EXPECT_THAT(status.toStdString(), testing::Not(testing::HasSubstr("last change")));
+            if (status.contains("could not be opened")) {
+                EXPECT_EQ(status, full_disk_text(fmt("'%1' could not be opened", entry)));
+            }
+        }
+        disk.mend();
+        desk.on_modal_shown = meet;
+    });
+    EXPECT_TRUE(told.contains(
+        "The disk is full, so 'Company SetUp' could not be opened. Make room on it, and try again."))
+        << told.join("\n").toStdString();
+}
 
 TEST_P(Causes, KeepTheUsualWordsFirstAndSayWhyAfterThem)
 {
@@ -408,6 +494,8 @@ INSTANTIATE_TEST_SUITE_P(PathsAndFailures, Causes,
             &Causes::upload_quotes_without_a_channel_into_a_read_only_folder},
         Case{"CloseOfABatchThatWasSent", &Causes::close_a_batch_that_was_sent},
         Case{"ViewNoticeOnAFullDisk", &Causes::view_a_notice_on_a_full_disk},
+        Case{"QueryOnAFullDisk", &Causes::query_on_a_full_disk},
+        Case{"SoftwareDownloadOnAFullDisk", &Causes::download_software_on_a_full_disk},
         Case{"BackupSettingsSavedOnAFullDisk", &Causes::save_the_backup_settings_on_a_full_disk}),
     [](const auto& test) { return test.param.path_and_failure; });
 
