@@ -60,8 +60,8 @@ public:
             NoticeListScreen(status).run_modal();
         };
         pub.pub_desktop = desktop.path();
-        putkey("lgpass_x01", password);
-        putkey("email_password", password);
+        for (const char* name : {"lgpass_x01", "email_server_password", "tarnwick_ftp_password"})
+            putkey(name, password);
     }
 
     ~Causes() override { make_writable(desktop.path()); }
