@@ -43,26 +43,43 @@ void erase_unfinished_archives()
 Completion cannot_compress(const Path& item, const Path& archive, const QString& cause)
 {
     const QString said = reports_full_disk(cause) ? "There is no room left on the disk for it." : cause;
-    return fail("Unable to compress %1 to %2. %3", item, archive, said);
+    return with_cause(fail("Unable to compress %1 to %2", item, archive), said);
 }
 
-/// The compressor tells only its exit status, so its cause is looked for: an item that cannot be read, or a
-/// disk without room for the item beside a whole copy of the archive, which the compressor writes anew for
-/// each item.
+/// What the compressor would have to read for the item: the file, or the files that the pattern takes.
+qint64 bytes_of_item(const Path& item)
+{
+    if (item.is_file())
+        return file_name_to_size(item);
+    qint64 bytes = 0;
+    for (const FolderEntry& entry : list_folder(item.folder()))
+        bytes += entry.is_folder ? 0 : entry.size;
+    return bytes;
+}
+
+/// The compressor tells only its exit status, so its cause is looked for: an item that cannot be read, a
+/// folder that is read-only, or a disk without room for the item beside a whole copy of the archive, which
+/// the compressor writes anew for each item. Its headers and directory need room too, even for an empty
+/// folder, so a disk with less than that left counts as full.
 QString cause_of_failed_run(const ApplicationRun& run, const Path& item, const Path& archive)
 {
+    constexpr qint64 room_for_headers = 64 * 1024;
     if (!run.completion)
         return run.completion.text();
     if (item.is_file()) {
         if (const Attempt read = tolerate([&] { file_system().open(item, OpenMode::read); }); !read)
             return read.message();
     }
-    const auto size_of = [](const Path& file) { return file.is_file() ? file_name_to_size(file) : 0; };
+    const Path folder = archive.folder();
     bool is_full = false;
-    tolerate(
-        [&] { is_full = file_system().free_space(archive.folder()) < size_of(archive) + size_of(item); });
+    tolerate([&] {
+        const qint64 archive_bytes = archive.is_file() ? file_name_to_size(archive) : 0;
+        is_full = file_system().free_space(folder) < archive_bytes + bytes_of_item(item) + room_for_headers;
+    });
     if (is_full)
-        return fmt("There is no room left on the disk of '%1'.", archive.folder());
+        return no_room_on_disk_of(folder);
+    if (is_read_only(folder))
+        return fmt("The folder '%1' is read-only.", folder);
     return fmt("The compressor ended with status %1.", run.exit_status);
 }
 

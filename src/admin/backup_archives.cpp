@@ -42,7 +42,7 @@ BackupContents backup_contents(const Path& archive)
         return !member.is_folder && same_ignoring_case(Path(member.name).name(), backup_list_name);
     });
     if (list == members.rend())
-        throw Error(ErrorNumber::file_damaged, fmt("Archive '%1' is no finished backup.", archive));
+        throw ZipFault(archive, "It does not end with the list of its files, so it is no finished backup.");
 
     BackupContents contents{.folder = list->name.chopped(backup_list_name.size())};
     for (const ZipMember& member : members) {

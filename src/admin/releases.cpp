@@ -101,11 +101,20 @@ Result<Path> download_tarnwick_sw_release(
     const Path package = local_folder / release_package;
     const auto discard = [&] { return tolerate([&] { erase_file(package); }); };
 
-    if (discard() && http_download(address, package, release_download_limit)
-        && tolerate([&] { test_zip(package); }))
+    if (!discard())
+        return {package, fail("Unable to complete the download.")};
+    // A disk that filled meanwhile, or a package that came damaged or cut short, is named; the other
+    // failures of the fetch are the server's.
+    QString cause;
+    if (const Completion fetched = http_download(address, package, release_download_limit); !fetched) {
+        if (fetched.is_disk_full() || reports_full_disk(fetched.text()))
+            cause = no_room_on_disk_of(package.folder());
+    } else if (const Attempt tested = tolerate([&] { cause = zip_fault(package); }); !tested)
+        cause = tested.message();
+    else if (cause.isEmpty())
         return {package, succeed("Downloading Tarnwick version from %1", address)};
     discard();
-    return {package, fail("Unable to complete the download.")};
+    return {package, with_cause(fail("Unable to complete the download."), cause)};
 }
 
 QString get_tarnwick_www_home_url()
@@ -114,7 +123,9 @@ QString get_tarnwick_www_home_url()
     return trim(getkey("tarnwick_home_url"));
 }
 
-Completion download_software(const std::function<void(const QString&)>& show_step)
+namespace {
+
+Completion look_for_and_download_software(const std::function<void(const QString&)>& show_step)
 {
     const QString running_version = getkey("Tarnwick version");
     const QString home_url = get_tarnwick_www_home_url();
@@ -139,6 +150,15 @@ Completion download_software(const std::function<void(const QString&)>& show_ste
     tell("Tarnwick software download complete",
         "Push 'OK' to exit Tarnwick. Restart Tarnwick to install version " + release->version, Icon::warning);
     return package.completion();
+}
+
+} // namespace
+
+Completion download_software(const std::function<void(const QString&)>& show_step)
+{
+    // The request itself needs a work file, whose name is counted in the key store.
+    const Completion done = unless_disk_full([&] { return look_for_and_download_software(show_step); });
+    return on_full_disk(done, "Tarnwick's software was not downloaded");
 }
 
 } // namespace tw

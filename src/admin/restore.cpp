@@ -19,9 +19,13 @@ namespace tw {
 
 namespace {
 
-Completion cannot_restore(const Path& archive)
+/// The cause is an archive that cannot be read whole, and which member it was, or a disk that cannot take
+/// what it holds.
+Completion cannot_restore(const Path& archive, const Error& error, const std::optional<QString>& zip_cause)
 {
-    return fail("Unable to restore %1.", archive);
+    const QString no_room = no_room_on_disk_of(pub.pub_default_location);
+    const QString cause = zip_cause ? *zip_cause : is_disk_full(error) ? no_room : error.message();
+    return with_cause(fail("Unable to restore %1.", archive), cause);
 }
 
 /// The key store may be the very thing that is damaged.
@@ -147,8 +151,17 @@ Completion twx_restore_function(const Path& archive)
         return tool.completion();
 
     std::optional<Completion> outcome;
-    if (!tolerate([&] { outcome = restore_with(*tool, archive.resolved()); }))
-        return cannot_restore(archive);
+    std::optional<QString> zip_cause;
+    const Attempt restored = tolerate([&] {
+        try {
+            outcome = restore_with(*tool, archive.resolved());
+        } catch (const ZipFault& fault) {
+            zip_cause = fault.cause();
+            throw;
+        }
+    });
+    if (!restored)
+        return cannot_restore(archive, *restored.error, zip_cause);
     return {outcome->code(), outcome->text()};
 }
 

@@ -1,7 +1,9 @@
 #include "app/menu_bars.h"
 
 #include "app/main_window.h"
+#include "core/completion.h"
 #include "platform/ui/desk.h"
+#include "platform/ui/guard.h"
 
 namespace tw {
 namespace {
@@ -9,9 +11,18 @@ namespace {
 using ui::Menu;
 
 /// The names are those that wiring.cpp registers.
+/// A screen that needs work files of its own cannot open on a full disk, and says which it was.
 Menu::Entry opens(const QString& caption, const QString& screen)
 {
-    return {caption, [screen] { ui::open_screen(screen); }};
+    return {caption, [caption, screen] {
+                const Completion opened = unless_disk_full([&] {
+                    ui::open_screen(screen);
+                    return Completion(0, {});
+                });
+                if (opened.is_disk_full())
+                    ui::tell_front_screen(
+                        full_disk_text(fmt("'%1' could not be opened", QString(caption).remove('&'))));
+            }};
 }
 
 Menu tarnwick_menu()

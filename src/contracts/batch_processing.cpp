@@ -102,10 +102,12 @@ Completion mark(int idnk03, std::optional<Status> invoice_status, Status batch_s
     return stored ? outcome : Completion(1, stored.message());
 }
 
+/// A batch that has been sent stays as it is, and the user is told so rather than that it was closed.
 Completion mark_closed(const Table& batch)
 {
     if (has_status(batch, {Status::ftped, Status::emailed}))
-        return {0, {}};
+        return fail("EDI batch %1 was already sent (%2), so nothing was changed.",
+            batch.integer("inb_no_k03"), batch.text("status_k03"));
     return mark(batch.integer("idnk03_k03"), Status::complete, Status::complete);
 }
 

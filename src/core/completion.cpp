@@ -32,6 +32,11 @@ Completion on_full_disk(const Completion& outcome, const QString& unsaved, const
     return outcome.is_disk_full() ? Completion(outcome.code(), full_disk_text(unsaved, then), true) : outcome;
 }
 
+Completion with_cause(const Completion& failure, const QString& cause)
+{
+    return {failure.code(), tw::with_cause(failure.text(), cause), failure.is_disk_full()};
+}
+
 Completion started(const char* operation)
 {
     return succeed("%1 started.", operation);

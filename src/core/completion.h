@@ -101,6 +101,10 @@ Attempt tolerate(const std::function<void()>& step);
 /// Runs an operation on outside data, turning an `Error` into code 1 with its message.
 Completion or_failure(const std::function<Completion()>& operation);
 
+/// The failure with its cause after its own words (`tw::with_cause`), keeping its code and whether the disk
+/// was full.
+Completion with_cause(const Completion& failure, const QString& cause);
+
 /// The outcome as the user is told it: a full disk says what was not saved, in words such as "the invoice
 /// was not saved"; any other outcome stays as it is.
 Completion on_full_disk(const Completion& outcome, const QString& unsaved,

@@ -64,8 +64,9 @@ Completion copy_file_to(const Path& source, const Path& target)
 {
     if (cannot_be_replaced(target))
         return fail("Can't erase '%1'.", target);
-    if (!tolerate([&] { replace_with_copy(source, target); }))
-        return fail("Unable to copy '%1' to '%2'.", source, target);
+    if (const Attempt copied = tolerate([&] { replace_with_copy(source, target); }); !copied)
+        return with_cause(
+            fail("Unable to copy '%1' to '%2'.", source, target), cause_of_unwritten(target, *copied.error));
     if (!target.exists())
         return fail("Copy '%1' to '%2' failed.", source, target);
     return started("copy_file_to");
@@ -100,14 +101,18 @@ Result<Path> copy_file(const Path& source, const Path& target)
     if (!tolerate([&] { content = read_file(source); }))
         return {copy, fail("Can't open %1.", source)};
     std::optional<Replacement> replacement;
-    if (cannot_be_replaced(copy) || !tolerate([&] { replacement.emplace(copy); }))
+    if (cannot_be_replaced(copy))
         return {copy, fail("Can't create %1.", copy)};
-    const bool written = bool(tolerate([&] {
+    if (const Attempt made = tolerate([&] { replacement.emplace(copy); }); !made)
+        return {copy, with_cause(fail("Can't create %1.", copy), cause_of_unwritten(copy, *made.error))};
+    const Attempt written = tolerate([&] {
         replacement->write(content);
         replacement->commit();
-    }));
+    });
     if (!written)
-        return {copy, fail("%1 bytes read from %2, 0 bytes writen to %3.", content.size(), source, copy)};
+        return {copy,
+            with_cause(fail("%1 bytes read from %2, 0 bytes writen to %3.", content.size(), source, copy),
+                cause_of_unwritten(copy, *written.error))};
     return {copy, started("copy_file")};
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 #include "core/temporary_names.h"
+#include "platform/base/files.h"
 #include "platform/sheet/workbooks.h"
 #include "platform/system/components.h"
 
@@ -38,6 +39,13 @@ int row_limit(bool fast)
 Completion failed_export(const Path& file)
 {
     return fail("Can't export Excel file '%1'.", file);
+}
+
+/// With the cause after it; a full disk stays known to the caller, who may say what to do about it.
+Completion failed_export(const Path& file, const Error& error)
+{
+    const Completion failed = failed_export(file);
+    return {failed.code(), with_cause(failed.text(), cause_of_unwritten(file, error)), is_disk_full(error)};
 }
 
 Completion write_workbook(const Table& table, const Path& file, SpreadsheetOptions options)
@@ -126,18 +134,16 @@ Completion view_to_excel(const Table& table, const Path& file, bool blank_for_ze
         else
             write_excel_5(sheet, target);
     });
-    if (!save) {
-        // A full disk is for the caller to name, as it does for the other formats.
-        const Completion failed = failed_export(target);
-        return Completion(failed.code(), failed.text(), is_disk_full(*save.error));
-    }
+    if (!save)
+        return failed_export(target, *save.error);
     return started("view_to_excel");
 }
 
 Completion view_to_excel_ver5(const Table& table, const Path& file)
 {
-    if (!tolerate([&] { write_excel_5(Worksheet(table), file, medium_row_limit + 1); }))
-        return failed_export(file);
+    if (const Attempt save = tolerate([&] { write_excel_5(Worksheet(table), file, medium_row_limit + 1); });
+        !save)
+        return failed_export(file, *save.error);
     return succeed("Excel file '%1' has been exported.", file);
 }
 

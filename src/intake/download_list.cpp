@@ -63,14 +63,32 @@ bool is_imported(const QString& reference, const QString& type)
     return type == contract_file ? reference == getkey(last_contract) : find_notice(reference).has_value();
 }
 
+/// A disk that filled while the file came, whether the program or the downloader found it so, or a folder
+/// that cannot take it. Empty for any other failure.
+QString cause_on_disk(const Completion& fetched, const Fields& row, const Path& target)
+{
+    // The downloader tells only that it has left no file, so the room that the file needs is looked at.
+    constexpr qint64 room_for_names = 64 * 1024;
+    const Path folder = target.folder();
+    bool is_full = fetched.is_disk_full() || reports_full_disk(fetched.text());
+    tolerate([&] {
+        const qint64 bytes = std::max(row.number("bytsiz_j18").to_int64(), qint64(0));
+        is_full = is_full || file_system().free_space(folder) < bytes + room_for_names;
+    });
+    if (is_full)
+        return no_room_on_disk_of(folder);
+    return is_read_only(folder) ? fmt("The folder '%1' is read-only.", folder) : QString();
+}
+
 /// Throws when the list lacks a column.
 Completion fetch(const Fields& row, const Path& target, const QString& home_url)
 {
     const auto path = server_path(row);
     if (!path)
         return fail("Unable to import file type %1", type_of(row));
-    if (!http_download(home_url + *path, target, time_limit(row)))
-        return fail("Unable to download %1", reference_of(row));
+    if (const Completion fetched = http_download(home_url + *path, target, time_limit(row)); !fetched)
+        return with_cause(
+            fail("Unable to download %1", reference_of(row)), cause_on_disk(fetched, row, target));
     return succeed("%1 download successfully as %2", reference_of(row), target);
 }
 
@@ -82,8 +100,11 @@ Completion fetch_and_process(const Fields& row, Remarks& remarks)
     if (is_read_only(name))
         return fail("%1 is Read-only. Turn this property off to continue.", name);
     const WorkFile archive(name);
-    if (!fetch(row, archive.path(), get_tarnwick_root_url()))
+    // The import names the reference of a file that cannot be fetched, even for want of a known type.
+    if (!server_path(row))
         return fail("Unable to download %1", reference_of(row));
+    if (Completion fetched = fetch(row, archive.path(), get_tarnwick_root_url()); !fetched)
+        return fetched;
 
     const ClosedDecodeTable closed;
     const Path shown = row.text("dnfnam_j18");

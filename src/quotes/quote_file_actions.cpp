@@ -117,8 +117,7 @@ Completion export_quotes(
         const Path workbook = pub.pub_desktop / name;
         const Completion written = shown ? copy_view_to_excel(*shown, workbook) : shown.completion();
         if (!written)
-            return on_full_disk(
-                Completion(1, written.text(), written.is_disk_full()), "the file was not written");
+            return Completion(1, written.text(), written.is_disk_full());
         return succeed("%1 solicitations exported to %2 on your desktop.", shown->count(),
             workbook_names(*shown, workbook));
     });

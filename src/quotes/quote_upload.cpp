@@ -72,8 +72,12 @@ Completion send(QuoteFileStatus channel, const Path& package, const QString& mes
         return send_quote_via_email(package, message, line_count);
 
     // The temp folder is emptied at exit, perhaps before the user gets round to sending it.
-    replace_with_copy(package, pub.pub_desktop / package.name());
-    return succeed("%1 ready to eMail to Tarnwick Corp.", package.name());
+    const Path kept = pub.pub_desktop / package.name();
+    if (const Attempt copied = tolerate([&] { replace_with_copy(package, kept); }); !copied)
+        return with_cause(fail("Unable to put %1 on your desktop.", package.name()),
+            cause_of_unwritten(kept, *copied.error));
+    return succeed(
+        "%1 ready to eMail to Tarnwick Corp. It lies on your desktop, as '%2'.", package.name(), kept);
 }
 
 Completion upload(int idnqta, const QString& message)

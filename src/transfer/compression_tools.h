@@ -24,7 +24,7 @@ Completion cannot_decompress(const Path& archive, const Path& folder, const QStr
 /// Runs the step; a failure comes back as the cause to name: a `ZipFault`'s own, or else the message.
 std::optional<QString> failure_of(const std::function<void()>& step);
 /// The failure's text followed by the cause, as a sentence of its own; a full disk is named in plain words.
-Completion with_cause(const Completion& failure, const QString& cause);
+Completion with_packing_cause(const Completion& failure, const QString& cause);
 /// For a tool that packs on its own and says only that it failed: a disk without room for the files, or
 /// nothing. `files` is a folder or a pattern in one.
 QString packing_cause(const Path& files, const Path& archive);

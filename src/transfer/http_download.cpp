@@ -60,7 +60,7 @@ private:
 Completion http_download(const QString& url, const Path& file, std::chrono::seconds limit)
 {
     const Completion fetched = try_http_download(url, file, limit);
-    return fetched ? started("http_download") : Completion(1, fetched.text());
+    return fetched ? started("http_download") : Completion(1, fetched.text(), fetched.is_disk_full());
 }
 
 Completion try_http_download(const QString& url, const Path& file, std::chrono::seconds limit)

@@ -116,10 +116,10 @@ Completion seven_zip_zip_folder(const Path& folder, const Path& archive, const Q
             [&] { packed = (is_local ? pack_from_inside : pack_from_outside)(folder, archive, password); });
     if (packed && archive.exists())
         return succeed("%1 compressed to '%2' via 7 Zip.", folder, archive);
-    return with_cause(fail("Can't compress '%1' to '%2' via 7 Zip %3.", folder, archive,
-                          packed         ? "C"
-                              : is_local ? "A"
-                                         : "B"),
+    return with_packing_cause(fail("Can't compress '%1' to '%2' via 7 Zip %3.", folder, archive,
+                                  packed         ? "C"
+                                      : is_local ? "A"
+                                                 : "B"),
         packing_cause(folder, archive));
 }
 

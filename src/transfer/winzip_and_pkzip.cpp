@@ -62,7 +62,7 @@ Completion wzip_function(
         return run_for_exit_status(line, limit, get_winzip_exe_folder(winzip_folder)).succeeded();
     });
     return made ? started("wzip_function")
-                : with_cause(fail("Winzip can't create '%1' from '%2'.", archive, files),
+                : with_packing_cause(fail("Winzip can't create '%1' from '%2'.", archive, files),
                     packing_cause(files, archive));
 }
 
@@ -99,8 +99,9 @@ Completion skeleton_to_zip(
         write_file(file, pkzip_batch_text(archive, files).toUtf8());
         return run_batch_file(file).succeeded();
     });
-    return made ? started("skeleton_to_zip")
-                : with_cause(fail("Unable to compress to %1", archive), packing_cause(files, archive));
+    return made
+        ? started("skeleton_to_zip")
+        : with_packing_cause(fail("Unable to compress to %1", archive), packing_cause(files, archive));
 }
 
 Completion pkunzip_file(const Path& archive, const Path& folder, const QString& run_failure_prefix)

@@ -42,14 +42,13 @@ Completion cannot_decompress(
     const QString named = !cause    ? found_cause(archive, folder)
         : reports_full_disk(*cause) ? no_room
                                     : *cause;
-    return {1, named.isEmpty() ? text : text + ' ' + named};
+    return {1, with_cause(text, named)};
 }
 
-Completion with_cause(const Completion& failure, const QString& cause)
+Completion with_packing_cause(const Completion& failure, const QString& cause)
 {
-    const QString said = reports_full_disk(cause) ? no_room_to_pack : cause;
-    const QString text = failure.text().endsWith('.') ? failure.text() : failure.text() + '.';
-    return {failure.code(), said.isEmpty() ? failure.text() : text + ' ' + said};
+    return with_cause(
+        Completion(failure.code(), failure.text()), reports_full_disk(cause) ? no_room_to_pack : cause);
 }
 
 QString packing_cause(const Path& files, const Path& archive)
@@ -107,12 +106,12 @@ Completion zip_library_zip_folder(const Path& folder, const Path& archive, bool 
     if (!clear_archive(archive))
         return fail("ZIP to file '%1' already exists.", archive);
     if (const Attempt trial = tolerate([&] { const Replacement trial(archive); }); !trial)
-        return with_cause(fail("Can't create ZIP to file '%1'.", archive), trial.message());
+        return with_packing_cause(fail("Can't create ZIP to file '%1'.", archive), trial.message());
     std::vector<ZipSource> sources;
     if (const Attempt listed = tolerate([&] { sources = readable_sources(folder, flat); }); !listed)
-        return with_cause(fail("Can't ZIP folder '%1'.", folder), listed.message());
+        return with_packing_cause(fail("Can't ZIP folder '%1'.", folder), listed.message());
     if (const Attempt packed = tolerate([&] { pack_zip(archive, sources, password); }); !packed)
-        return with_cause(
+        return with_packing_cause(
             fail("Can't compress '%1' to '%2' via %3.", folder, archive, zip_library_name), packed.message());
     return succeed("%1 compressed via %2.", archive, zip_library_name);
 }

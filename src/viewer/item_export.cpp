@@ -61,8 +61,9 @@ Completion export_items(const Table& items, ItemChoice choice, ExportFormat form
     const auto unable = [&](const Attempt& attempt = {}) {
         if (attempt)
             return fail("Unable to export %1.", name);
-        return is_disk_full(*attempt.error) ? no_room()
-                                            : fail("Unable to export %1. %2", name, attempt.message());
+        return is_disk_full(*attempt.error)
+            ? no_room()
+            : with_cause(fail("Unable to export %1.", name), cause_of_unwritten(target, *attempt.error));
     };
     if (!is_bare_name(name))
         return unable();

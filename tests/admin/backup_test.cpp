@@ -315,11 +315,18 @@ TEST_F(Backups, ChangeNothingFromABadArchiveOrOnAFullDisk)
     mark_everything("newer");
     const QByteArray whole = read_file(good);
     const Path bad = tools / "bad.twb";
-    for (const QByteArray& content :
-        {whole.left(whole.size() / 2), QByteArray(whole).replace(whole.size() / 3, 400, QByteArray(400, 'x')),
-            read_file(folder / "test.zip")}) {
+    // Each says why, after the usual words.
+    const std::pair<QByteArray, const char*> cases[] = {
+        {whole.left(whole.size() / 2), "It cannot be read as a ZIP archive."},
+        {QByteArray(whole).replace(whole.size() / 3, 400, QByteArray(400, 'x')), "Member '"},
+        {read_file(folder / "test.zip"),
+            "It does not end with the list of its files, so it is no finished backup."}};
+    for (const auto& [content, cause] : cases) {
         write_file(bad, content);
-        EXPECT_THAT(restore(bad), completes(1, fmt("Unable to restore %1.", bad)));
+        const Completion restored = restore(bad);
+        EXPECT_EQ(restored.code(), 1);
+        EXPECT_THAT(restored.text().toStdString(),
+            testing::StartsWith(fmt("Unable to restore %1. %2", bad, cause).toStdString()));
         expect_everything("newer");
     }
     {

@@ -67,7 +67,8 @@ TEST_F(Releases, MustBeSoundArchives)
 {
     sandbox.serve(package_page, "<html>Please log in</html>");
     dialogs.expect("Upgrade Tarnwick from 3.00.060813 to 3.00.091613?", Answer::yes);
-    EXPECT_THAT(download(), completes(1, "Unable to complete the download."));
+    EXPECT_THAT(
+        download(), completes(1, "Unable to complete the download. It cannot be read as a ZIP archive."));
     EXPECT_FALSE((folder / "tarnwick.twz").exists());
 }
 

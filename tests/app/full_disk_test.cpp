@@ -197,7 +197,7 @@ public:
             // The workbook's writer goes to the disk by itself, and finds it full only as its file is synced.
             disk.refuse_syncs(".xlsx");
             user.click("Export");
-            EXPECT_EQ(user.status(), told);
+            EXPECT_THAT(user.status(), contains(fmt(told, pub.pub_desktop)));
             EXPECT_TRUE(list_folder(pub.pub_desktop).empty());
             disk.mend();
             user.click("Export");
@@ -365,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, FullDisk,
             "The disk is full, so nothing was added to the EDI batch. Make room on it, and try again.",
             &FullDisk::add_to_batch},
         Store{"SettingsSaved",
-            "The disk is full, so the last change was not saved. Make room on it, and try again.",
+            "The disk is full, so the changes on the 'BackUp' page were not saved. Make room on it, and try again.",
             &FullDisk::save_settings},
         // The box names the list of the archive, which is the first file that the program writes itself.
         Store{"Backup", "There is no room left on the disk for it.", &FullDisk::back_up},
@@ -379,8 +379,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, FullDisk,
         Store{"QuoteFilePurgedWithItsPack",
             "The disk is full, so 1ABC2-2 was not purged. Make room on it, and try again.",
             &FullDisk::purge_quote_file},
-        Store{"QuoteFileExported",
-            "The disk is full, so the file was not written. Make room on it, and try again.",
+        Store{"QuoteFileExported", "'. There is no room left on the disk of '%1'.",
             &FullDisk::export_quote_file},
         Store{"Exit",
             "TARNWICK3 disk full notice\n"

@@ -249,10 +249,11 @@ TEST_F(Contracts, OnceSentTheInvoicesAndThenTheBatchAreMarkedAllOrNothing)
         ASSERT_EQ(statuses(), unsent) << call;
     }
     EXPECT_EQ(statuses(), (QStringList{"FTPed", "sent"}));
+    // Closing it changes nothing, and says so, without a write.
     for (const char* refused : {"k04_tab", "k03_tab"}) {
         disk.refuse_writes(refused);
-        EXPECT_THAT(
-            process_batch(1, Channel::none), completes(0, "EDI batch process completed successfully."));
+        EXPECT_THAT(process_batch(1, Channel::none),
+            completes(1, "EDI batch 1 was already sent (FTPed), so nothing was changed."));
         disk.mend();
     }
 
@@ -260,7 +261,7 @@ TEST_F(Contracts, OnceSentTheInvoicesAndThenTheBatchAreMarkedAllOrNothing)
     EXPECT_THAT(process_batch(1, Channel::ftp), completes(1, "FTP EDI batch 1 request cancelled."));
     dialogs.expect("FTP EDI batch 1 confirmation", Answer::yes);
     EXPECT_TRUE(process_batch(1, Channel::ftp));
-    EXPECT_TRUE(process_batch(1, Channel::none));
+    EXPECT_FALSE(process_batch(1, Channel::none));
     EXPECT_EQ(statuses(), (QStringList{"FTPed", "sent"}));
     stop();
 }

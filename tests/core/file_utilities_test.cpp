@@ -49,7 +49,8 @@ TEST_F(FileUtilities, NoCopyLosesItsTarget)
 {
     make({"target"});
     EXPECT_THAT(copy_file_to(work / "missing", work / "target"),
-        completes(1, fmt("Unable to copy '%1missing' to '%1target'.", work.path())));
+        completes(1,
+            fmt("Unable to copy '%1missing' to '%1target'. File '%1missing' does not exist.", work.path())));
     EXPECT_TRUE(copy_file_to(work / "TARGET", work / "target"));
     EXPECT_EQ(read_file(work / "target"), "target");
 

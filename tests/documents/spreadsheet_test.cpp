@@ -55,7 +55,7 @@ TEST_F(Spreadsheets, ALongTableGoesIntoNumberedFiles)
 TEST_F(Spreadsheets, FailuresAreReportedAndKeepTheEarlierFile)
 {
     EXPECT_THAT(copy_view_to_excel(parts, "missing/out"),
-        completes(1, "Can't export Excel file 'missing/out.xlsx'."));
+        completes(1, "Can't export Excel file 'missing/out.xlsx'. The folder 'missing/' does not exist."));
 
     unregister_component(spreadsheet_component);
     write_file("out.xls", "earlier");

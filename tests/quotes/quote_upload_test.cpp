@@ -115,7 +115,10 @@ TEST_F(QuoteUpload, WithoutAChannelIsLeftOnTheDesktop)
     EXPECT_EQ(state(), "preparing export to Tarnwick C FFFF");
 
     pub.pub_desktop = desktop.path();
-    EXPECT_THAT(idnqta_to_upload(1), completes(0, "a1-1ABC2.twz ready to eMail to Tarnwick Corp."));
+    EXPECT_THAT(idnqta_to_upload(1),
+        completes(0,
+            fmt("a1-1ABC2.twz ready to eMail to Tarnwick Corp. It lies on your desktop, as '%1'.",
+                desktop / "a1-1ABC2.twz")));
     EXPECT_EQ(state(), "exported to Tarnwick Corp FTTF");
     expect_package(read_file(desktop / "a1-1ABC2.twz"));
 }

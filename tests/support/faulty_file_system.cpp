@@ -1,8 +1,10 @@
 #include "support/faulty_file_system.h"
 
 #include "platform/base/error.h"
+#include "platform/base/files.h"
 #include "platform/base/text.h"
 
+#include <cerrno>
 #include <climits>
 
 namespace tw::test {
@@ -49,6 +51,7 @@ struct FaultyFileSystem::Disk {
     std::optional<QString> refused;
     std::optional<QString> sync_refused;
     std::optional<qint64> free_space;
+    bool honours_modes = false;
     bool has_failed = false;
     std::map<QString, Name> names;
     QStringList written;
@@ -59,6 +62,14 @@ struct FaultyFileSystem::Disk {
     {
         has_failed = true;
         throw full_disk(path);
+    }
+
+    /// In the words of the system, for a user who may not write there.
+    void check_folder_of(const Path& path, const char* action) const
+    {
+        if (honours_modes && is_read_only(Path(path.resolved()).folder()))
+            throw Error(
+                ErrorNumber::file_failure, fmt("Cannot %1 '%2': %3.", action, path, qt_error_string(EACCES)));
     }
 
     void call(const Path& path, bool is_change = true)
@@ -163,6 +174,11 @@ void FaultyFileSystem::refuse_syncs(const QString& piece)
     disk_->sync_refused = piece;
 }
 
+void FaultyFileSystem::honour_read_only_folders()
+{
+    disk_->honours_modes = true;
+}
+
 void FaultyFileSystem::report_free_space(qint64 bytes)
 {
     disk_->free_space = bytes;
@@ -173,6 +189,7 @@ void FaultyFileSystem::mend()
     disk_->first_failing = INT_MAX;
     disk_->refused.reset();
     disk_->sync_refused.reset();
+    disk_->honours_modes = false;
     disk_->written.clear();
 }
 
@@ -212,6 +229,8 @@ void FaultyFileSystem::cut_power(
 std::unique_ptr<File> FaultyFileSystem::open(const Path& path, OpenMode mode)
 {
     disk_->call(path, mode != OpenMode::read && mode != OpenMode::update);
+    if (mode != OpenMode::read && mode != OpenMode::update && !path.is_file())
+        disk_->check_folder_of(path, "open");
     Name& name = disk_->name(path);
     auto file = real.open(path, mode);
     if (!name.current)
@@ -222,6 +241,7 @@ std::unique_ptr<File> FaultyFileSystem::open(const Path& path, OpenMode mode)
 void FaultyFileSystem::rename(const Path& from, const Path& to)
 {
     disk_->call(to);
+    disk_->check_folder_of(to, "replace");
     Name& source = disk_->name(from);
     Name& target = disk_->name(to);
     real.rename(from, to);

@@ -33,6 +33,9 @@ public:
     /// Every sync of a file whose name holds the piece fails, as where a program of its own has written to
     /// it, past this disk, and the data reaches a full one.
     void refuse_syncs(const QString& piece);
+    /// Makes, replaces and removes files only in folders whose mode bits let their owner write, as the system
+    /// does for anyone but the superuser, who runs the tests; the others fail as the system refuses them.
+    void honour_read_only_folders();
     /// What the disk is to say that it has left; the real figure otherwise.
     void report_free_space(qint64 bytes);
     /// No more faults, and a new list of the files written.

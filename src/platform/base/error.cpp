@@ -23,4 +23,12 @@ QString full_disk_text(const QString& unsaved, const QString& then)
     return QString("The disk is full, so %1. %2").arg(unsaved, then);
 }
 
+QString with_cause(const QString& failure, const QString& cause)
+{
+    if (cause.isEmpty())
+        return failure;
+    const bool is_ended = failure.endsWith('.') || failure.endsWith('?') || failure.endsWith('!');
+    return (is_ended ? failure : failure + '.') + ' ' + cause;
+}
+
 } // namespace tw

@@ -70,5 +70,8 @@ inline bool is_disk_full(const Error& error)
 
 /// What the user is told when a store has met a full disk: what was not saved, and what to do then.
 QString full_disk_text(const QString& unsaved, const QString& then = "Make room on it, and try again.");
+/// A failure's own words first, then its cause as a sentence of its own: "Unable to restore X. Member 'a'
+/// does not match its checksum." An empty cause adds nothing. Every text that gives a cause is joined here.
+QString with_cause(const QString& failure, const QString& cause);
 
 } // namespace tw

@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 
 #include "platform/base/error.h"
+#include "platform/base/text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,6 +65,25 @@ bool is_read_only(const Path& file)
 {
     const QFileInfo info(file.resolved());
     return info.exists() && !info.permission(QFile::WriteOwner);
+}
+
+QString no_room_on_disk_of(const Path& folder)
+{
+    return fmt("There is no room left on the disk of '%1'.", folder);
+}
+
+QString cause_of_unwritten(const Path& file, const Error& error)
+{
+    const Path folder = file.folder();
+    if (is_disk_full(error) || reports_full_disk(error.message()))
+        return no_room_on_disk_of(folder);
+    if (!folder.is_empty() && !folder.is_folder())
+        return fmt("The folder '%1' does not exist.", folder);
+    if (is_read_only(file))
+        return fmt("The file '%1' is read-only.", file);
+    if (is_read_only(folder.is_empty() ? Path(".") : folder))
+        return fmt("The folder '%1' is read-only.", folder);
+    return error.message();
 }
 
 std::vector<FolderEntry> list_folder(const Path& folder)

@@ -23,6 +23,11 @@ bool erase_file(const Path& file);
 void erase_folder(const Path& folder);
 /// Judged by the file's mode bits, so that it holds for the superuser too.
 bool is_read_only(const Path& file);
+/// The cause of a write that a full disk refused: "There is no room left on the disk of '<folder>'."
+QString no_room_on_disk_of(const Path& folder);
+/// Why the file could not be written, in a sentence of its own: no room left on the disk, a folder that is
+/// missing or read-only by its mode bits, or else the error's own message.
+QString cause_of_unwritten(const Path& file, const Error& error);
 
 struct FolderEntry {
     Path path;

@@ -1,5 +1,7 @@
 #include "platform/ui/edit_page.h"
 
+#include "platform/base/error.h"
+#include "platform/base/text.h"
 #include "platform/ui/screen.h"
 
 namespace tw::ui {
@@ -9,7 +11,7 @@ EditPage::EditPage(QString caption)
       save_button_(button("Save",
           [this] {
               clear_status();
-              if (!save())
+              if (!save_unless_disk_full())
                   return;
               saved();
               set_changed(false);
@@ -37,6 +39,19 @@ Item EditPage::save_and_undo(std::vector<Item> others)
 {
     others.insert(others.end(), {stretch, save_button_, undo_button_});
     return Line(std::move(others));
+}
+
+bool EditPage::save_unless_disk_full()
+{
+    // Stores run in transactions, so nothing of the page was stored, and its entries stay to be saved again.
+    try {
+        return save();
+    } catch (const Error& error) {
+        if (!is_disk_full(error))
+            throw;
+        show_status(1, full_disk_text(fmt("the changes on the '%1' page were not saved", caption())));
+        return false;
+    }
 }
 
 bool EditPage::save()

@@ -30,6 +30,9 @@ protected:
     void activated() override;
 
 private:
+    /// A full disk is told by the page's name.
+    bool save_unless_disk_full();
+
     Button save_button_;
     Button undo_button_;
     bool is_changed_ = false;

@@ -2,6 +2,7 @@
 
 #include "platform/base/dialogs.h"
 #include "platform/base/error.h"
+#include "platform/base/text.h"
 #include "platform/ui/desk.h"
 #include "platform/ui/screen.h"
 
@@ -35,8 +36,9 @@ void guard(const Handler& handler)
         } catch (const Error& error) {
             if (!is_disk_full(error))
                 throw;
+            // The screen is named, lest the user take the text for a store made earlier on another one.
             if (Screen* front = has_desk() ? desk().front_screen() : nullptr)
-                show_on(*front, full_disk_text("the last change was not saved"));
+                show_on(*front, full_disk_text(fmt("the last change in '%1' was not saved", front->title())));
             else
                 tell(full_disk_title, full_disk_text("the last change was not saved"), Icon::stop);
         }

@@ -29,10 +29,15 @@ QueryScreen::QueryScreen()
 void QueryScreen::query()
 {
     clear_status();
-    const Result<Table> result = query_items(static_cast<QueryKey>(kind_.chosen()), key_.text());
-    if (!show_status(result.completion()))
+    // The items found are gathered in a work table, which a full disk leaves unmade.
+    std::optional<Result<Table>> result;
+    const Completion queried = unless_disk_full([&] {
+        result.emplace(query_items(static_cast<QueryKey>(kind_.chosen()), key_.text()));
+        return result->completion();
+    });
+    if (!show_status(on_full_disk(queried, "the query was not run")))
         return;
-    found_ = *result;
+    found_ = **result;
     list_.show(found_);
     list_.set_visible(true);
     action_.set_enabled(!found_.is_empty());

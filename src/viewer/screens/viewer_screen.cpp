@@ -62,7 +62,9 @@ void sol_main(const QString& reference, const NoticeTables& tables)
     ViewerScreen(trim_right(reference), tables).run_modal();
 }
 
-Completion ref_no_to_sol_form(const QString& reference)
+namespace {
+
+Completion open_viewer(const QString& reference)
 {
     Result<NoticeTables> tables = open_notice_tables(pub.pub_ref_tab);
     if (!tables)
@@ -75,6 +77,16 @@ Completion ref_no_to_sol_form(const QString& reference)
     tolerate([&] { add_tag(items, "mfg_cage"); });
     sol_main(reference, *tables);
     return started("ref_no_to_sol_form");
+}
+
+} // namespace
+
+Completion ref_no_to_sol_form(const QString& reference)
+{
+    // The viewer needs work files of its own before it can show a notice; once it is open, its buttons tell
+    // of a full disk themselves.
+    const Completion viewed = unless_disk_full([&] { return open_viewer(reference); });
+    return on_full_disk(viewed, fmt("notice %1 could not be opened", trim(reference)));
 }
 
 } // namespace tw
