@@ -114,11 +114,16 @@ void Waiting::tell() const
 QString bytes_done(qint64 done, qint64 whole, Waiting::Direction direction)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const auto count = [&](qint64 bytes) {
+        return english.toString(bytes) + (bytes == 1 ? " byte" : " bytes");
+    };
     if (whole <= 0)
-        return english.toString(done) + " bytes.";
-    if (direction == Waiting::Direction::leaving && done >= whole)
-        return "All " + english.toString(whole) + " bytes are sent; waiting for the server to take them.";
-    return english.toString(done) + " of " + english.toString(whole) + " bytes.";
+        return count(done) + '.';
+    if (direction == Waiting::Direction::leaving && done >= whole) {
+        return whole == 1 ? QString("The 1 byte is sent; waiting for the server to take it.")
+                          : "All " + count(whole) + " are sent; waiting for the server to take them.";
+    }
+    return english.toString(done) + " of " + count(whole) + '.';
 }
 
 } // namespace tw

@@ -122,6 +122,8 @@ TEST(Waits, BytesThatHaveAllGoneOutAreNotDoneUntilTheServerTakesThem)
             {1'000, 1'000, Waiting::Direction::leaving,
                 "All 1,000 bytes are sent; waiting for the server to take them."},
             {1'000, 0, Waiting::Direction::leaving, "1,000 bytes."},
+            {1, 1, Waiting::Direction::leaving, "The 1 byte is sent; waiting for the server to take it."},
+            {0, 1, Waiting::Direction::leaving, "0 of 1 byte."},
         };
         for (const auto& [done, whole, direction, shown] : cases) {
             Waiting program("Waiting for ftp to finish.", Waiting::Detail::plain);
