@@ -27,6 +27,32 @@ Completion Completion::of(const Error& error)
     return {1, error.message(), tw::is_disk_full(error)};
 }
 
+Completion Completion::knowing_cause(const QString& cause) const
+{
+    Completion known(code_, text_, is_disk_full_);
+    known.cause_ = cause;
+    return known;
+}
+
+QString followed_by_cause(const QString& text, const QString& cause)
+{
+    if (cause.isEmpty())
+        return text;
+    const auto is_sentence_end = [](const QString& said) {
+        return said.endsWith('.') || said.endsWith('?') || said.endsWith('!');
+    };
+    const QString first = text.endsWith('.') ? text : text + '.';
+    return first + ' ' + (is_sentence_end(cause) ? cause : cause + '.');
+}
+
+Completion because(const Completion& failure, const QString& cause)
+{
+    if (cause.isEmpty())
+        return failure;
+    return Completion(failure.code(), followed_by_cause(failure.text(), cause), failure.is_disk_full())
+        .knowing_cause(cause);
+}
+
 Completion on_full_disk(const Completion& outcome, const QString& unsaved, const QString& then)
 {
     return outcome.is_disk_full() ? Completion(outcome.code(), full_disk_text(unsaved, then), true) : outcome;

@@ -23,10 +23,17 @@ public:
     /// Code 1 with the error's message, which it remembers a full disk by.
     static Completion of(const Error& error);
 
+    /// Why it failed, in one sentence, where a step below knew that: "The server refused the login". The
+    /// text says it already; an operation above that has words of its own puts it after them.
+    const QString& cause() const { return cause_; }
+    /// The same outcome, with the cause that its text already shows.
+    Completion knowing_cause(const QString& cause) const;
+
 private:
     int code_;
     QString text_;
     bool is_disk_full_ = false;
+    QString cause_;
 };
 
 template <typename... Values>
@@ -40,6 +47,14 @@ Completion fail(const QString& pattern, const Values&... values)
 {
     return {1, fmt(pattern, values...)};
 }
+
+/// The text followed by the cause as a sentence of its own: "Unable to eMail to Tarnwick Corp. The server
+/// refused the login." The text stays as it is, first, and gains a full stop only if it ends without one.
+QString followed_by_cause(const QString& text, const QString& cause);
+
+/// The failure with its cause after its text, as `followed_by_cause` joins them, and remembered as its
+/// `cause`. Without a cause it stays as it is.
+Completion because(const Completion& failure, const QString& cause);
 
 /// Success with nothing to say: "<operation> started.".
 Completion started(const char* operation);

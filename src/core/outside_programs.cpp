@@ -6,9 +6,10 @@
 
 namespace tw {
 
-ApplicationRun run_for_exit_status(const QString& command_line, std::optional<int> limit, const Path& folder)
+ApplicationRun run_for_exit_status(
+    const QString& command_line, std::optional<int> limit, const Path& folder, const Path& output)
 {
-    RunOptions options{.folder = folder};
+    RunOptions options{.folder = folder, .output = output};
     if (limit)
         options.limit = std::chrono::seconds(*limit);
     const ProgramRun run = run_program(split_command_line(command_line), options);
@@ -19,9 +20,10 @@ ApplicationRun run_for_exit_status(const QString& command_line, std::optional<in
     return {succeed("Process completed"), run.status};
 }
 
-Completion run_application(const QString& command_line, std::optional<int> limit, const Path& folder)
+Completion run_application(
+    const QString& command_line, std::optional<int> limit, const Path& folder, const Path& output)
 {
-    return run_for_exit_status(command_line, limit, folder).completion;
+    return run_for_exit_status(command_line, limit, folder, output).completion;
 }
 
 QString get_comspec()

@@ -77,7 +77,7 @@ Completion sftp_to_tarnwick_url(const Path& folder, const QString& file_name, co
     if (const QString unreadable = unreadable_password("tarnwick_sftp_password"); !unreadable.isEmpty())
         return fail("%1", unreadable);
     const Waiting sending(
-        fmt("Sending %1 to the upload host %2.", file_name, trim(getkey("tarnwick_sftp_host"))));
+        fmt("Sending %1 to the upload host %2.", file_name, shown_host(trim(getkey("tarnwick_sftp_host")))));
     // The file may have its remote name already, and is then no copy to be erased.
     const Path file = folder / remote_name;
     std::optional<WorkFile> copy;
@@ -95,10 +95,10 @@ Completion upload_file(const SftpServer& server, const Path& file, const QString
 {
     const QString mode = options.contains("ascii", Qt::CaseInsensitive) ? "ascii" : "binary";
     return or_failure([&] {
-        const Errand upload{fmt("'%1' SFTP upload to %2", file, server.account.host),
+        const Errand upload{fmt("'%1' SFTP upload to %2", file, shown_host(server.account.host)),
             {"option transfer " + mode, "put " + quote_argument(file.resolved())},
             fmt("Copying \"%1\" to remote directory started", file.resolved()),
-            fmt("Sending %1 to the upload host %2.", file.name(), server.account.host),
+            fmt("Sending %1 to the upload host %2.", file.name(), shown_host(server.account.host)),
             upload_time_limit(file_name_to_size(file), least_seconds)};
         return run_console(server, upload);
     });
@@ -107,10 +107,10 @@ Completion upload_file(const SftpServer& server, const Path& file, const QString
 Completion add_account(const SftpServer& server, const QString& login, const QString& password)
 {
     return or_failure([&] {
-        const Errand creation{fmt("Adding the account '%1' to %2", login, server.account.host),
+        const Errand creation{fmt("Adding the account '%1' to %2", login, shown_host(server.account.host)),
             {fmt("call ./add_account %1 %2", quote_argument(login), quote_argument(password))},
             "Calling \"./add_account\" started",
-            fmt("Adding an account on the upload host %1.", server.account.host)};
+            fmt("Adding an account on the upload host %1.", shown_host(server.account.host))};
         return run_console(server, creation);
     });
 }

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QUrl>
 
+#include <cerrno>
+
 namespace tw {
 namespace {
 
@@ -55,6 +57,7 @@ public:
     void run()
     {
         silence_.start();
+        since_start_.start();
         int running = 0;
         while (curl().multi_perform(multi_, &running) == CURLM_OK && running) {
             waiting_.keep_alive();
@@ -66,15 +69,57 @@ public:
         int queued = 0;
         const CURLMsg* const end = curl().multi_info_read(multi_, &queued);
         const CURLcode result = end ? end->data.result : CURLE_FAILED_INIT;
-        if (result == CURLE_ABORTED_BY_CALLBACK)
-            throw network_error("The server has stopped answering");
-        if (result == CURLE_USE_SSL_FAILED)
-            throw network_error("The mail server offers no encryption, so the password was not sent");
         if (result != CURLE_OK)
-            throw network_error(QString::fromUtf8(reason_[0] ? reason_ : curl().easy_strerror(result)));
+            throw network_error(cause_of(result));
     }
 
 private:
+    /// In one sentence, for the user: the texts above put it after their own.
+    QString cause_of(CURLcode result) const
+    {
+        long system_error = 0;
+        curl().easy_getinfo(easy_, CURLINFO_OS_ERRNO, &system_error);
+        long status = 0;
+        curl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        const bool passed_limit = exchange_.limit.count() > 0
+            && std::chrono::milliseconds(since_start_.elapsed()) >= exchange_.limit;
+        const auto silent = [] {
+            return fmt("The server did not answer for %1 seconds", silence_limit().count());
+        };
+
+        switch (result) {
+        case CURLE_LOGIN_DENIED: return "The server refused the login";
+        case CURLE_ABORTED_BY_CALLBACK: return silent();
+        case CURLE_OPERATION_TIMEDOUT:
+            return passed_limit ? fmt("The transfer did not end within %1 seconds", exchange_.limit.count())
+                                : silent();
+        case CURLE_COULDNT_CONNECT:
+            if (system_error == ECONNREFUSED)
+                return "The server refused the connection";
+            if (system_error == ETIMEDOUT)
+                return silent();
+            break;
+        case CURLE_USE_SSL_FAILED:
+            // The last reply is the refusal of STARTTLS, or else the greeting that did not offer it.
+            return status >= 400 ? "The mail server refused encryption, so the password was not sent"
+                                 : "The mail server offers no encryption, so the password was not sent";
+        default: break;
+        }
+        if (status >= 400 && !exchange_.url.startsWith("http"))
+            return refusal(status);
+        return QString::fromUtf8(reason_[0] ? reason_ : curl().easy_strerror(result));
+    }
+
+    /// An FTP or mail server's refusal, by its code, such as 550.
+    QString refusal(long status) const
+    {
+        if (!exchange_.content)
+            return fmt("The server refused a command with the code %1", status);
+        return exchange_.url.startsWith("smtp")
+            ? fmt("The mail server refused the message with the code %1", status)
+            : fmt("The server refused the file with the code %1", status);
+    }
+
     template <typename Setting>
     void set(CURLoption option, Setting setting)
     {
@@ -205,6 +250,7 @@ private:
     curl_off_t moved_ = 0;
     Waiting waiting_;
     QElapsedTimer silence_;
+    QElapsedTimer since_start_;
     QElapsedTimer since_progress_;
     std::exception_ptr failure_;
     char reason_[CURL_ERROR_SIZE] = {};
