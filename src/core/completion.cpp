@@ -41,7 +41,7 @@ QString followed_by_cause(const QString& text, const QString& cause)
     const auto is_sentence_end = [](const QString& said) {
         return said.endsWith('.') || said.endsWith('?') || said.endsWith('!');
     };
-    const QString first = text.endsWith('.') ? text : text + '.';
+    const QString first = is_sentence_end(text) ? text : text + '.';
     return first + ' ' + (is_sentence_end(cause) ? cause : cause + '.');
 }
 

@@ -49,7 +49,8 @@ Completion fail(const QString& pattern, const Values&... values)
 }
 
 /// The text followed by the cause as a sentence of its own: "Unable to eMail to Tarnwick Corp. The server
-/// refused the login." The text stays as it is, first, and gains a full stop only if it ends without one.
+/// refused the login." The text stays as it is, first, and gains a full stop only if it ends without a mark
+/// that ends a sentence.
 QString followed_by_cause(const QString& text, const QString& cause);
 
 /// The failure with its cause after its text, as `followed_by_cause` joins them, and remembered as its

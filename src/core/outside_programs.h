@@ -26,6 +26,10 @@ struct ApplicationRun {
 ApplicationRun run_for_exit_status(const QString& command_line, std::optional<int> limit = {},
     const Path& folder = {}, const Path& output = {});
 
+/// Why a program of ours stopped, as it tells in the last line of its output; empty when it told nothing, or
+/// when that line holds one of the secrets or is too long to be a sentence.
+QString cause_in_output(const Path& output, const QStringList& secrets = {});
+
 /// Writes the text and a line end into a new batch file in the current folder, and returns its name, even
 /// when it could not be written. The caller erases it.
 QString create_bat(const QString& text);

@@ -69,8 +69,8 @@ Completion fetch(const Fields& row, const Path& target, const QString& home_url)
     const auto path = server_path(row);
     if (!path)
         return fail("Unable to import file type %1", type_of(row));
-    if (!http_download(home_url + *path, target, time_limit(row)))
-        return fail("Unable to download %1", reference_of(row));
+    if (const Completion fetched = http_download(home_url + *path, target, time_limit(row)); !fetched)
+        return because(fail("Unable to download %1", reference_of(row)), fetched.cause());
     return succeed("%1 download successfully as %2", reference_of(row), target);
 }
 

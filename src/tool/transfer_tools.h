@@ -6,7 +6,8 @@
 namespace tw {
 
 /// "TEAR h": fetches the address in tearparm.txt into html.fil, both in the current folder. html.fil appears
-/// only when it is whole; it is empty when the server has no such page.
+/// only when it is whole; it is empty when the server has no such page. Any other failure says why in one
+/// line on the standard output.
 int run_tear(const QStringList& arguments);
 
 /// "getpage FILE": the same for a parameter file of two lines, the address and the output file.

@@ -39,21 +39,6 @@ struct FtpOutcome {
     QString cause;
 };
 
-/// The client tells why it stopped in the last line of its output. A line that holds the password, or that
-/// is too long to be a sentence, is not shown.
-QString cause_in_output(const Path& output, const QString& password)
-{
-    QString cause;
-    tolerate([&] {
-        const QStringList lines = QString::fromUtf8(read_file(output)).split('\n', Qt::SkipEmptyParts);
-        cause = lines.isEmpty() ? QString() : trim(lines.last());
-    });
-    constexpr qsizetype longest = 300;
-    if (cause.size() > longest || (!password.isEmpty() && cause.contains(password)))
-        return {};
-    return cause;
-}
-
 FtpOutcome upload_and_look(const ServerAccount& account, const Path& file, const QString& remote_name)
 {
     const Path listing = pub.pub_default_location / (seq_no_to_dta_name(get_session_seq_no()) + ".txt");
@@ -72,7 +57,7 @@ FtpOutcome upload_and_look(const ServerAccount& account, const Path& file, const
     }
     if (!listing.exists()
         || !QString::fromUtf8(read_file(listing)).contains(remote_name, Qt::CaseInsensitive))
-        return {false, cause_in_output(output.path(), account.password)};
+        return {false, cause_in_output(output.path(), {account.password})};
     tolerate([&] { erase_file(listing); });
     return {true, {}};
 }

@@ -1,5 +1,6 @@
 #include "contracts/batch_processing.h"
 #include "contracts/contracts_fixture.h"
+#include "intake/notice_actions.h"
 #include "platform/base/files.h"
 #include "quotes/quote_store.h"
 #include "quotes/quote_upload.h"
@@ -12,7 +13,15 @@
 namespace tw::test {
 namespace {
 
-enum class Road { quote_by_mail, batch_by_mail, request_by_mail, quote_by_ftp, batch_by_ftp, quote_by_sftp };
+enum class Road {
+    quote_by_mail,
+    batch_by_mail,
+    request_by_mail,
+    quote_by_ftp,
+    batch_by_ftp,
+    quote_by_sftp,
+    notices_by_http
+};
 enum class Failure { no_encryption, refused_encryption, refused_login, silence, refused_connection };
 
 struct Row {
@@ -22,8 +31,8 @@ struct Row {
 
 std::string name_of(const testing::TestParamInfo<Row>& row)
 {
-    static const char* const roads[] = {
-        "QuoteByMail", "BatchByMail", "RequestByMail", "QuoteByFtp", "BatchByFtp", "QuoteBySftp"};
+    static const char* const roads[] = {"QuoteByMail", "BatchByMail", "RequestByMail", "QuoteByFtp",
+        "BatchByFtp", "QuoteBySftp", "NoticesByHttp"};
     static const char* const failures[] = {
         "NoEncryption", "RefusedEncryption", "RefusedLogin", "Silence", "RefusedConnection"};
     return std::string(roads[static_cast<int>(row.param.road)])
@@ -37,7 +46,9 @@ bool goes_by_mail(Road road)
 
 QString server_of(Road road)
 {
-    return goes_by_mail(road) ? "smtp" : road == Road::quote_by_sftp ? "sftp" : "ftp";
+    if (goes_by_mail(road))
+        return "smtp";
+    return road == Road::quote_by_sftp ? "sftp" : road == Road::notices_by_http ? "web" : "ftp";
 }
 
 QString expected_cause(Failure failure)
@@ -71,7 +82,8 @@ protected:
     {
         const QString server = server_of(GetParam().road);
         const std::map<QString, QString> login_steps{{"smtp", "AUTH"}, {"ftp", "PASS"}, {"sftp", "login"}};
-        const std::map<QString, QString> data_steps{{"smtp", "DATA"}, {"ftp", "STOR"}, {"sftp", "open"}};
+        const std::map<QString, QString> data_steps{
+            {"smtp", "DATA"}, {"ftp", "STOR"}, {"sftp", "open"}, {"web", "get_view_download"}};
         switch (GetParam().failure) {
         case Failure::no_encryption: break;
         case Failure::refused_encryption: sandbox.set_fault(server, Fault::refuse, "STARTTLS"); break;
@@ -91,6 +103,7 @@ protected:
         case Road::batch_by_mail: return send_batch(Channel::email);
         case Road::batch_by_ftp: return send_batch(Channel::ftp);
         case Road::request_by_mail: return request_solicitation();
+        case Road::notices_by_http: return download_notices(DownloadMode::all_new);
         }
         return {1, {}};
     }
@@ -107,6 +120,9 @@ protected:
         case Road::batch_by_ftp: return "Unable to FTP Invoice.twz to Tarnwick Corp Server " + host + '.';
         case Road::quote_by_sftp:
             return "SFTP upload to " + sandbox.setting("tarnwick_sftp_host") + " failed - log ";
+        case Road::notices_by_http:
+            return fmt("Unable to connect to  %1. Is the Internet connection working?",
+                sandbox.setting("tarnwick_web_query_url"));
         }
         return {};
     }
@@ -178,6 +194,8 @@ std::vector<Row> rows()
         for (const Failure failure : {Failure::refused_login, Failure::silence, Failure::refused_connection})
             rows.push_back({road, failure});
     }
+    for (const Failure failure : {Failure::silence, Failure::refused_connection})
+        rows.push_back({Road::notices_by_http, failure});
     return rows;
 }
 

@@ -99,6 +99,11 @@ private:
             if (system_error == ETIMEDOUT)
                 return silent();
             break;
+        case CURLE_HTTP_RETURNED_ERROR: return fmt("The server answered with the error code %1", status);
+        case CURLE_PARTIAL_FILE:
+            if (status < 400)
+                return "The connection broke off before the whole file had come";
+            break;
         case CURLE_USE_SSL_FAILED:
             // The last reply is the refusal of STARTTLS, or else the greeting that did not offer it.
             return status >= 400 ? "The mail server refused encryption, so the password was not sent"
