@@ -82,8 +82,8 @@ Completion fetch_and_process(const Fields& row, Remarks& remarks)
     if (is_read_only(name))
         return fail("%1 is Read-only. Turn this property off to continue.", name);
     const WorkFile archive(name);
-    if (!fetch(row, archive.path(), get_tarnwick_root_url()))
-        return fail("Unable to download %1", reference_of(row));
+    if (const Completion fetched = fetch(row, archive.path(), get_tarnwick_root_url()); !fetched)
+        return because(fail("Unable to download %1", reference_of(row)), fetched.cause());
 
     const ClosedDecodeTable closed;
     const Path shown = row.text("dnfnam_j18");

@@ -10,6 +10,8 @@
 #include "platform/base/waiting.h"
 #include "transfer/upload_script.h"
 
+#include <QRegularExpression>
+
 namespace tw {
 namespace {
 
@@ -40,7 +42,14 @@ QStringList script_lines(const SftpServer& server, const QStringList& commands)
     return QStringList{"option batch abort", "option confirm off", open} << commands << "exit";
 }
 
-Completion judge(const Errand& errand, const QString& log)
+/// The console's last word on a failure, for a caller that names the failure in words of its own.
+QString last_line(const QString& log)
+{
+    const QStringList lines = log.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+    return lines.isEmpty() ? QString() : trim(lines.last());
+}
+
+Completion judged_by_log(const Errand& errand, const QString& log)
 {
     const qsizetype start = log.indexOf(errand.start_in_log, 0, Qt::CaseInsensitive);
     if (start < 0)
@@ -56,6 +65,12 @@ Completion judge(const Errand& errand, const QString& log)
     return succeed("%1 succeeded.", errand.title);
 }
 
+Completion judge(const Errand& errand, const QString& log)
+{
+    const Completion judged = judged_by_log(errand, log);
+    return judged ? judged : judged.knowing_cause(last_line(log));
+}
+
 Completion run_console(const SftpServer& server, const Errand& errand)
 {
     const UploadScript script(script_lines(server, errand.commands), {});
@@ -66,7 +81,7 @@ Completion run_console(const SftpServer& server, const Errand& errand)
     // Plain, for the caller may know the file by a better name than the copy that travels.
     const Waiting waiting(errand.waiting_for, Waiting::Detail::plain);
     if (const Completion run = run_application(command_line, errand.seconds, pub.pub_default_location); !run)
-        return fail("%1 failed - %2", errand.title, run.text());
+        return fail("%1 failed - %2", errand.title, run.text()).knowing_cause(run.text());
     return judge(errand, log.exists() ? QString::fromUtf8(read_file(log)) : QString());
 }
 

@@ -7,6 +7,7 @@
 #include "support/program/quoting.h"
 #include "support/program/sandbox.h"
 #include "transfer/solicitation_request.h"
+#include "viewer/item_export.h"
 
 // Every upload that fails on the network keeps its own first words and then says why, in one sentence, and
 // never shows a password. Each row is one road that a button takes, against a server that fails in one way.
@@ -20,6 +21,8 @@ enum class Road {
     quote_by_ftp,
     batch_by_ftp,
     quote_by_sftp,
+    feedback_by_ftp,
+    feedback_by_sftp,
     notices_by_http
 };
 enum class Failure { no_encryption, refused_encryption, refused_login, silence, refused_connection };
@@ -32,7 +35,7 @@ struct Row {
 std::string name_of(const testing::TestParamInfo<Row>& row)
 {
     static const char* const roads[] = {"QuoteByMail", "BatchByMail", "RequestByMail", "QuoteByFtp",
-        "BatchByFtp", "QuoteBySftp", "NoticesByHttp"};
+        "BatchByFtp", "QuoteBySftp", "FeedbackByFtp", "FeedbackBySftp", "NoticesByHttp"};
     static const char* const failures[] = {
         "NoEncryption", "RefusedEncryption", "RefusedLogin", "Silence", "RefusedConnection"};
     return std::string(roads[static_cast<int>(row.param.road)])
@@ -48,7 +51,9 @@ QString server_of(Road road)
 {
     if (goes_by_mail(road))
         return "smtp";
-    return road == Road::quote_by_sftp ? "sftp" : road == Road::notices_by_http ? "web" : "ftp";
+    if (road == Road::quote_by_sftp || road == Road::feedback_by_sftp)
+        return "sftp";
+    return road == Road::notices_by_http ? "web" : "ftp";
 }
 
 QString expected_cause(Failure failure)
@@ -73,7 +78,7 @@ protected:
         sandbox.store_settings();
         sandbox.trust_certificate();
         putkey("send_eMail_enabled", goes_by_mail(GetParam().road) ? "yes" : "no");
-        if (GetParam().road == Road::quote_by_sftp)
+        if (server_of(GetParam().road) == "sftp")
             putkey("tarnwick_ftp_url", "SFTP");
     }
 
@@ -104,6 +109,8 @@ protected:
         case Road::batch_by_ftp: return send_batch(Channel::ftp);
         case Road::request_by_mail: return request_solicitation();
         case Road::notices_by_http: return download_notices(DownloadMode::all_new);
+        case Road::feedback_by_ftp:
+        case Road::feedback_by_sftp: return send_feedback();
         }
         return {1, {}};
     }
@@ -120,6 +127,8 @@ protected:
         case Road::batch_by_ftp: return "Unable to FTP Invoice.twz to Tarnwick Corp Server " + host + '.';
         case Road::quote_by_sftp:
             return "SFTP upload to " + sandbox.setting("tarnwick_sftp_host") + " failed - log ";
+        case Road::feedback_by_ftp:
+        case Road::feedback_by_sftp: return "Unable to FTP chosen.twz to Tarnwick Corp Server.";
         case Road::notices_by_http:
             return fmt("Unable to connect to  %1. Is the Internet connection working?",
                 sandbox.setting("tarnwick_web_query_url"));
@@ -143,6 +152,16 @@ private:
         EXPECT_TRUE(import_awards({award(1, 1)}));
         EXPECT_TRUE(add_to_edi_batch({1, 10}));
         return process_batch(1, channel);
+    }
+
+    /// The viewer's selection of items, sent back to the maker.
+    Completion send_feedback()
+    {
+        Table items = Table::create(folder / "chosen.dbf",
+            {column::text("ref_no", 15), column::integer("item_no"), column::flag("select"),
+                column::text("nsn", 16), column::text("vpn", 32)});
+        items.append({{"ref_no", "101-417"}, {"item_no", 1}, {"select", true}});
+        return upload_selections(items);
     }
 
     Completion request_solicitation()
@@ -190,7 +209,8 @@ std::vector<Row> rows()
                  Failure::refused_login, Failure::silence, Failure::refused_connection})
             rows.push_back({road, failure});
     }
-    for (const Road road : {Road::quote_by_ftp, Road::batch_by_ftp, Road::quote_by_sftp}) {
+    for (const Road road : {Road::quote_by_ftp, Road::batch_by_ftp, Road::quote_by_sftp,
+             Road::feedback_by_ftp, Road::feedback_by_sftp}) {
         for (const Failure failure : {Failure::refused_login, Failure::silence, Failure::refused_connection})
             rows.push_back({road, failure});
     }
