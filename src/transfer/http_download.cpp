@@ -10,6 +10,8 @@
 #include "platform/net/http.h"
 #include "platform/system/machine.h"
 
+#include <QUrl>
+
 namespace tw {
 namespace {
 
@@ -45,7 +47,7 @@ public:
             return run;
         if (!output().exists()) {
             return because(fail("HTTP download of %1 unsuccessful.", shown_url(url)),
-                cause_in_output(told, {url.section('?', 1)}));
+                cause_in_output(told, {url.section('?', 1), QUrl(url).password()}));
         }
         if (file_name_to_size(output()) <= 0)
             return fail("HTTP download of %1 Error 404.", shown_url(url));

@@ -198,6 +198,10 @@ TEST_P(NetworkFailure, KeepsItsOwnWordsFirstAndThenSaysWhy)
             EXPECT_THAT(sent.text(), testing::Not(contains(given))) << password;
         }
     EXPECT_THAT(sent.text(), testing::Not(contains("p@s:w")));
+    if (GetParam().failure == Failure::no_encryption || GetParam().failure == Failure::refused_encryption) {
+        for (const QString& request : sandbox.requests("smtp"))
+            EXPECT_FALSE(request.startsWith("AUTH")) << request.toStdString();
+    }
     EXPECT_THAT(sent.text(), testing::Not(contains("p%40s")));
 }
 
