@@ -49,11 +49,14 @@ class Sandbox:
         with self._lock, open(self.subfolder("requests") / server, "a", encoding="utf-8") as log:
             print(line, file=log)
 
-    def fault(self, server, request=""):
-        """The file faults/SERVER holds a fault's word and, to spare other requests, a piece of this one."""
+    def fault(self, server, request="", named=False):
+        """The file faults/SERVER holds a fault's word and, to spare other requests, a piece of this one. A
+        step `named` fails only when the piece names it, so that a fault without a piece leaves it alone."""
         try:
             word, _, piece = (self.folder / "faults" / server).read_text().strip().partition(" ")
         except FileNotFoundError:
+            return None
+        if named and not piece:
             return None
         return Fault(word) if piece in request else None
 

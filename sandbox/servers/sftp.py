@@ -16,7 +16,10 @@ class Login(paramiko.ServerInterface):
         self.sandbox, self.account = sandbox, account
 
     def check_auth_password(self, login, password):
-        self.sandbox.note_request("sftp", f"login {login}")
+        request = f"login {login}"
+        self.sandbox.note_request("sftp", request)
+        if self.sandbox.fault("sftp", request, named=True) is Fault.REFUSE:
+            return paramiko.AUTH_FAILED
         return paramiko.AUTH_SUCCESSFUL if (login, password) == self.account else paramiko.AUTH_FAILED
 
     def check_channel_request(self, kind, channel):

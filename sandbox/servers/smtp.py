@@ -7,7 +7,7 @@ import json
 import logging
 import warnings
 
-from aiosmtpd.smtp import SMTP, AuthResult
+from aiosmtpd.smtp import SMTP, AuthResult, syntax
 
 from ..sandbox import HOST, Account, Fault, in_background
 
@@ -19,8 +19,10 @@ class Mailbox:
     def check_login(self, server, session, envelope, mechanism, given):
         login = given.login.decode()
         secure = session.ssl is not None or server.transport.get_extra_info("ssl_object") is not None
-        self.sandbox.note_request("smtp", f"AUTH {login}" + (" over TLS" if secure else ""))
-        return AuthResult(success=(login, given.password.decode()) == self.account, handled=False)
+        request = f"AUTH {login}" + (" over TLS" if secure else "")
+        self.sandbox.note_request("smtp", request)
+        refused = self.sandbox.fault("smtp", request, named=True) is Fault.REFUSE
+        return AuthResult(success=(login, given.password.decode()) == self.account and not refused, handled=False)
 
     async def handle_DATA(self, server, session, envelope):
         request = "DATA " + " ".join(envelope.rcpt_tos)
@@ -57,6 +59,20 @@ class Mailbox:
         file.with_suffix(".json").write_text(json.dumps(parts, indent=2))
 
 
+class Session(SMTP):
+    """With `refuse STARTTLS` among the faults it answers STARTTLS with 454, and with `stall STARTTLS` not at
+    all; a fault without a piece leaves STARTTLS and the login alone."""
+
+    @syntax("STARTTLS", when="tls_context")
+    async def smtp_STARTTLS(self, arg):
+        match self.event_handler.sandbox.fault("smtp", "STARTTLS", named=True):
+            case Fault.REFUSE:
+                return await self.push("454 4.7.0 TLS not available due to temporary reason")
+            case Fault.STALL:
+                await asyncio.Event().wait()
+        return await super().smtp_STARTTLS(arg)
+
+
 def start(sandbox):
     """By STARTTLS, unless `--option smtp=plain` (no TLS at all) or `smtp=implicit` (TLS from the first byte)."""
     account = Account.invent("sales@supplier.invalid")
@@ -72,8 +88,8 @@ def start(sandbox):
     warnings.filterwarnings("ignore", module="aiosmtpd")
 
     def session():
-        return SMTP(mailbox, hostname="sandbox.invalid", tls_context=context if form == "starttls" else None,
-                    authenticator=mailbox.check_login, auth_required=True, auth_require_tls=False)
+        return Session(mailbox, hostname="sandbox.invalid", tls_context=context if form == "starttls" else None,
+                       authenticator=mailbox.check_login, auth_required=True, auth_require_tls=False)
 
     loop = asyncio.new_event_loop()
     implicit = context if form == "implicit" else None

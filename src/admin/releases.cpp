@@ -84,9 +84,11 @@ Result<Release> get_tarnwick_dnl_version(const QString& running_version, const Q
 {
     const QString request = query_url + "Queries/getver_10.asp?ver=" + running_version;
     const WorkFile reply(client_path(".txt"));
-    const Result<Release> release = http_download(request, reply.path())
+    const Completion fetched = http_download(request, reply.path());
+    const Result<Release> release = fetched
         ? read_version_reply(filename_to_data(reply.path()), running_version)
-        : fail("Unable to connect to  %1. Is the Internet connection working?", query_url);
+        : with_cause(fail("Unable to connect to  %1. Is the Internet connection working?", query_url),
+            fetched.cause());
 
     pub.pub_comp.extra = release.value_or({}).sub_folder;
     if (!release)

@@ -47,7 +47,7 @@ Completion mail_edi_file(int rows)
         {"EDI transaction File Upload", quote_mailbox(),
             fmt("Tarnwick EDI transaction file invoice.twz with %1 items is attached.", rows),
             one_attachment(copy.name(), copy)});
-    return sent ? sent : fail("Unable to upload to Zestor.");
+    return sent ? sent : with_cause(fail("Unable to upload to Zestor."), sent.cause());
 }
 
 Completion send(int idnk03, Channel channel)

@@ -27,6 +27,13 @@ Completion Completion::of(const Error& error)
     return {1, error.message(), tw::is_disk_full(error)};
 }
 
+Completion Completion::knowing_cause(const QString& cause) const
+{
+    Completion known(code_, text_, is_disk_full_);
+    known.cause_ = cause;
+    return known;
+}
+
 Completion on_full_disk(const Completion& outcome, const QString& unsaved, const QString& then)
 {
     return outcome.is_disk_full() ? Completion(outcome.code(), full_disk_text(unsaved, then), true) : outcome;
@@ -34,7 +41,10 @@ Completion on_full_disk(const Completion& outcome, const QString& unsaved, const
 
 Completion with_cause(const Completion& failure, const QString& cause)
 {
-    return {failure.code(), tw::with_cause(failure.text(), cause), failure.is_disk_full()};
+    if (cause.isEmpty())
+        return failure;
+    return Completion(failure.code(), tw::with_cause(failure.text(), cause), failure.is_disk_full())
+        .knowing_cause(cause);
 }
 
 Completion started(const char* operation)

@@ -23,10 +23,17 @@ public:
     /// Code 1 with the error's message, which it remembers a full disk by.
     static Completion of(const Error& error);
 
+    /// Why it failed, in one sentence, where a step below knew that: "The server refused the login". The
+    /// text says it already; an operation above that has words of its own puts it after them.
+    const QString& cause() const { return cause_; }
+    /// The same outcome, with the cause that its text already shows.
+    Completion knowing_cause(const QString& cause) const;
+
 private:
     int code_;
     QString text_;
     bool is_disk_full_ = false;
+    QString cause_;
 };
 
 template <typename... Values>
@@ -101,8 +108,10 @@ Attempt tolerate(const std::function<void()>& step);
 /// Runs an operation on outside data, turning an `Error` into code 1 with its message.
 Completion or_failure(const std::function<Completion()>& operation);
 
-/// The failure with its cause after its own words (`tw::with_cause`), keeping its code and whether the disk
-/// was full.
+/// The failure with its cause after its own words, as `tw::with_cause` joins them: "Unable to eMail to
+/// Tarnwick Corp. The server refused the login." It keeps its code and whether the disk was full, and
+/// remembers the cause, so that an operation above with words of its own can put it after them. Without a
+/// cause it stays as it is.
 Completion with_cause(const Completion& failure, const QString& cause);
 
 /// The outcome as the user is told it: a full disk says what was not saved, in words such as "the invoice

@@ -1,14 +1,16 @@
 #include "core/outside_programs.h"
 
 #include "core/text_utilities.h"
+#include "platform/base/files.h"
 
 #include <QProcessEnvironment>
 
 namespace tw {
 
-ApplicationRun run_for_exit_status(const QString& command_line, std::optional<int> limit, const Path& folder)
+ApplicationRun run_for_exit_status(
+    const QString& command_line, std::optional<int> limit, const Path& folder, const Path& output)
 {
-    RunOptions options{.folder = folder};
+    RunOptions options{.folder = folder, .output = output};
     if (limit)
         options.limit = std::chrono::seconds(*limit);
     const ProgramRun run = run_program(split_command_line(command_line), options);
@@ -19,9 +21,23 @@ ApplicationRun run_for_exit_status(const QString& command_line, std::optional<in
     return {succeed("Process completed"), run.status};
 }
 
-Completion run_application(const QString& command_line, std::optional<int> limit, const Path& folder)
+Completion run_application(
+    const QString& command_line, std::optional<int> limit, const Path& folder, const Path& output)
 {
-    return run_for_exit_status(command_line, limit, folder).completion;
+    return run_for_exit_status(command_line, limit, folder, output).completion;
+}
+
+QString cause_in_output(const Path& output, const QStringList& secrets)
+{
+    QString cause;
+    tolerate([&] {
+        const QStringList lines = QString::fromUtf8(read_file(output)).split('\n', Qt::SkipEmptyParts);
+        cause = lines.isEmpty() ? QString() : trim(lines.last());
+    });
+    constexpr qsizetype longest = 300;
+    const bool tells_secret = std::ranges::any_of(
+        secrets, [&](const QString& secret) { return !secret.isEmpty() && cause.contains(secret); });
+    return cause.size() > longest || tells_secret ? QString() : cause;
 }
 
 QString get_comspec()

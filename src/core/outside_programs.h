@@ -10,9 +10,9 @@ namespace tw {
 
 /// Waits for at most `limit` seconds, a year when none is given, while the screens repaint but take no input.
 /// Code 0 says only that the program ended in time; one that did not is left running. It runs in `folder`,
-/// which may lie on drive C:, or else in the current one.
-Completion run_application(
-    const QString& command_line, std::optional<int> limit = {}, const Path& folder = {});
+/// which may lie on drive C:, or else in the current one. Its standard output goes to `output`, if named.
+Completion run_application(const QString& command_line, std::optional<int> limit = {},
+    const Path& folder = {}, const Path& output = {});
 
 struct ApplicationRun {
     /// What `run_application` gives.
@@ -23,8 +23,12 @@ struct ApplicationRun {
 };
 
 /// The same, for wrappers that judge by the exit status too.
-ApplicationRun run_for_exit_status(
-    const QString& command_line, std::optional<int> limit = {}, const Path& folder = {});
+ApplicationRun run_for_exit_status(const QString& command_line, std::optional<int> limit = {},
+    const Path& folder = {}, const Path& output = {});
+
+/// Why a program of ours stopped, as it tells in the last line of its output; empty when it told nothing, or
+/// when that line holds one of the secrets or is too long to be a sentence.
+QString cause_in_output(const Path& output, const QStringList& secrets = {});
 
 /// Writes the text and a line end into a new batch file in the current folder, and returns its name, even
 /// when it could not be written. The caller erases it.

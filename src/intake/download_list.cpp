@@ -86,9 +86,12 @@ Completion fetch(const Fields& row, const Path& target, const QString& home_url)
     const auto path = server_path(row);
     if (!path)
         return fail("Unable to import file type %1", type_of(row));
-    if (const Completion fetched = http_download(home_url + *path, target, time_limit(row)); !fetched)
+    if (const Completion fetched = http_download(home_url + *path, target, time_limit(row)); !fetched) {
+        // A full or read-only folder is the likelier cause, for a downloader often tells only that it failed.
+        const QString on_disk = cause_on_disk(fetched, row, target);
         return with_cause(
-            fail("Unable to download %1", reference_of(row)), cause_on_disk(fetched, row, target));
+            fail("Unable to download %1", reference_of(row)), on_disk.isEmpty() ? fetched.cause() : on_disk);
+    }
     return succeed("%1 download successfully as %2", reference_of(row), target);
 }
 

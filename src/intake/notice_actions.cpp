@@ -80,8 +80,11 @@ Completion download_notices(DownloadMode mode, const Progress& progress)
     const Progress tell_progress = progress ? progress : [](const QString&) {};
     tell_progress("Download solicitation file information.");
     const Result<Table> list = get_twx_dnl_view(account, solicitation_file);
-    if (!list)
-        return fail("Unable to connect to  %1. Is the Internet connection working?", account.address);
+    if (!list) {
+        return with_cause(
+            fail("Unable to connect to  %1. Is the Internet connection working?", account.address),
+            list.completion().cause());
+    }
 
     Remarks remarks;
     const Completion outcome =

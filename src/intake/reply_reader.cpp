@@ -224,14 +224,17 @@ Result<Table> tarnwick_url_to_view(const QString& url)
 Result<QString> url_to_string(const QString& url, std::chrono::seconds limit)
 {
     std::optional<QString> page;
+    QString cause;
     tolerate([&] {
         const WorkFile file(client_path(".txt"));
         erase_file(file.path());
-        if (http_download(url, file.path(), limit))
+        if (const Completion fetched = http_download(url, file.path(), limit); fetched)
             page = from_code_page(read_file(file.path()));
+        else
+            cause = fetched.cause();
     });
     if (!page)
-        return fail("Unable to download Web page-%1", shown_url(url));
+        return with_cause(fail("Unable to download Web page-%1", shown_url(url)), cause);
     return {*page, started("url_to_string")};
 }
 

@@ -122,7 +122,7 @@ Completion send_quote_via_email(const Path& package, const QString& message, int
             {"Quote File Upload", quote_mailbox(), text, one_attachment(attachment.name(), attachment)});
     });
     if (!sent)
-        return fail("Unable to eMail to Tarnwick Corp.");
+        return with_cause(fail("Unable to eMail to Tarnwick Corp."), sent.cause());
     return succeed("%1 uploaded to Tarnwick Corp.", package.name());
 }
 

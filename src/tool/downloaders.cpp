@@ -3,15 +3,21 @@
 #include "tool/tool_script.h"
 #include "tool/transfer_tools.h"
 
+#include <iostream>
+
 namespace tw {
 namespace {
 
+/// A failure says why in a line of its own on the standard output, where the caller looks for it.
 Fetch fetch_whole(const QString& url, const Path& output)
 {
     const Path partial = output.text() + ".partial";
-    const Fetch fetch = fetch_url(url, partial);
+    QString cause;
+    const Fetch fetch = fetch_url(url, partial, &cause);
     if (fetch == Fetch::done)
         file_system().rename(partial, output);
+    else if (fetch == Fetch::failed)
+        std::cout << cause.toStdString() << std::endl;
     return fetch;
 }
 

@@ -4,6 +4,8 @@
 #include "tool/tool_script.h"
 #include "tool/transfer_tools.h"
 
+#include <iostream>
+
 namespace tw {
 namespace {
 
@@ -33,14 +35,21 @@ int run_ftp(const QStringList& arguments)
         throw unknown_command("user");
     FtpSession session({arguments.last(), login[1], lines.takeFirst()});
 
-    for (const QString& line : lines) {
-        const QStringList words = split_command_line(line);
-        if (words.value(0) == "bye")
-            break;
-        if (!words.isEmpty())
-            run_command(session, words.first(), words.mid(1));
+    try {
+        for (const QString& line : lines) {
+            const QStringList words = split_command_line(line);
+            if (words.value(0) == "bye")
+                break;
+            if (!words.isEmpty())
+                run_command(session, words.first(), words.mid(1));
+        }
+        return 0;
+    } catch (const Error& error) {
+        // The caller reads why in the last line of the output, where the client that this stands in for
+        // shows the server's replies.
+        std::cout << error.message().toStdString() << std::endl;
+        return 1;
     }
-    return 0;
 }
 
 } // namespace tw

@@ -66,6 +66,8 @@ private:
         log(fmt("Copying \"%1\" to remote directory started.", file));
         const int code = session_->put(content, file.name());
         log(fmt("Status code: %1, %2", code, status_words.value(code, "Failure")));
+        if (const QString silence = session_->silence(); code != 0 && !silence.isEmpty())
+            log(silence + '.');
         return code == 0;
     }
 
@@ -97,7 +99,8 @@ int run_sftp_console(const QStringList& arguments)
         }
         return 0;
     } catch (const Error& error) {
-        console.log(error.message());
+        const QString said = error.message();
+        console.log(said.endsWith('.') ? said : said + '.');
         return 1;
     }
 }

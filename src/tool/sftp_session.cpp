@@ -38,16 +38,28 @@ public:
     explicit SilenceAlarm(ssh_session ssh)
     {
         socket_ = ssh_get_fd(ssh);
-        std::signal(SIGALRM, [](int) { ::shutdown(socket_, SHUT_RDWR); });
+        has_rung_ = 0;
+        std::signal(SIGALRM, [](int) {
+            has_rung_ = 1;
+            ::shutdown(socket_, SHUT_RDWR);
+        });
         restart();
     }
     ~SilenceAlarm() { ::alarm(0); }
 
     void restart() { ::alarm(static_cast<unsigned>(silence_limit().count())); }
+    /// Whether the last step failed because the server fell silent.
+    static bool has_rung() { return has_rung_ != 0; }
 
 private:
     static inline volatile std::sig_atomic_t socket_ = -1;
+    static inline volatile std::sig_atomic_t has_rung_ = 0;
 };
+
+QString silence_text()
+{
+    return fmt("The server did not answer for %1 seconds", silence_limit().count());
+}
 
 /// What the setting expects of the server's key: its type, if it names one, and a fingerprint.
 struct ExpectedKey {
@@ -173,7 +185,7 @@ SftpSession::SftpSession(const ServerAccount& account, const QString& host_key) 
     connect(account, expected.algorithms());
     check_host_key(ssh_.get(), expected);
     if (ssh_userauth_password(ssh_.get(), nullptr, account.password.toUtf8().constData()) != SSH_AUTH_SUCCESS)
-        throw network_error("Authentication failed.");
+        throw network_error("The server refused the login");
 }
 
 void SftpSession::connect(const ServerAccount& account, const QByteArray& host_key_algorithms)
@@ -196,8 +208,19 @@ void SftpSession::connect(const ServerAccount& account, const QByteArray& host_k
     set(SSH_OPTIONS_NODELAY, &no_delay);
     // Only the key of the type expected can be compared, whichever others the server has.
     set(SSH_OPTIONS_HOSTKEYS, host_key_algorithms.constData());
-    if (ssh_connect(ssh_.get()) != SSH_OK)
-        throw network_error(reason());
+    if (ssh_connect(ssh_.get()) != SSH_OK) {
+        const QString said = reason();
+        if (said.contains("Connection refused", Qt::CaseInsensitive))
+            throw network_error("The server refused the connection");
+        if (said.contains("timeout", Qt::CaseInsensitive) || said.contains("timed out", Qt::CaseInsensitive))
+            throw network_error(silence_text());
+        throw network_error(said);
+    }
+}
+
+QString SftpSession::silence() const
+{
+    return SilenceAlarm::has_rung() ? silence_text() : QString();
 }
 
 int SftpSession::put(QByteArrayView content, const QString& remote_name)

@@ -23,6 +23,8 @@ public:
     int put(QByteArrayView content, const QString& remote_name);
     /// Runs a program on the server and returns its exit status.
     int call(const QStringList& words);
+    /// When the last step failed because the server said nothing for too long, the sentence that says so.
+    QString silence() const;
 
 private:
     /// What last went wrong.

@@ -24,7 +24,8 @@ Completion send_by(EmailWay way, const Email& email)
 /// The SMTP way gives a trapped error's number as its code.
 Completion smtp_failure(const Attempt& attempt, const QString& introduction = {})
 {
-    return {static_cast<int>(attempt.error->number()), introduction + attempt.message()};
+    return Completion(static_cast<int>(attempt.error->number()), introduction + attempt.message())
+        .knowing_cause(attempt.message());
 }
 
 } // namespace
@@ -54,7 +55,7 @@ Completion send_email_via_client_sw(const QString& way, const Email& email)
     if (sent)
         return succeed("eMail was sent via '%1'.", way);
     add_log("send_email_via_client_sw", 100, "actionreq", sent.text());
-    return {1, sent.text()};
+    return Completion(1, sent.text()).knowing_cause(sent.cause());
 }
 
 Completion send_email_mapi(const Email& email)
@@ -65,10 +66,10 @@ Completion send_email_mapi(const Email& email)
         return mapi_dialog(email);
 
     MailSession session(mail_server());
-    if (!tolerate([&] { session.sign_on(); }))
-        return fail("Unable to login to MAPI profile.");
+    if (const Attempt signed_on = tolerate([&] { session.sign_on(); }); !signed_on)
+        return with_cause(fail("Unable to login to MAPI profile."), signed_on.message());
     if (const Attempt sent = tolerate([&] { session.send(mapi_message(email)); }); !sent)
-        return fail("Unable to send MAPI message-%1", sent.message());
+        return fail("Unable to send MAPI message-%1", sent.message()).knowing_cause(sent.message());
     return succeed("Successful login.");
 }
 
@@ -106,7 +107,7 @@ Completion send_email_smtp(
         return smtp_failure(addressed, fmt("%1 send of '%2' failed: ", component, files.join(", ")));
 
     if (const Attempt sent = tolerate([&] { MailSession({host, login, password}).send(message); }); !sent)
-        return fail("SMTP mail failed '%1'.", sent.message());
+        return fail("SMTP mail failed '%1'.", sent.message()).knowing_cause(sent.message());
     return succeed("%1 sendmail succeeded.", component);
 }
 

@@ -10,6 +10,8 @@
 #include "platform/net/http.h"
 #include "platform/system/machine.h"
 
+#include <QUrl>
+
 namespace tw {
 namespace {
 
@@ -38,11 +40,15 @@ public:
     Completion fetch(
         const QString& command_line, const QString& url, const Path& file, std::chrono::seconds limit) const
     {
-        const Completion run = run_application(command_line, static_cast<int>(limit.count()), folder_.path());
+        const Path told = folder_ / "told.txt";
+        const Completion run =
+            run_application(command_line, static_cast<int>(limit.count()), folder_.path(), told);
         if (!run)
             return run;
-        if (!output().exists())
-            return fail("HTTP download of %1 unsuccessful.", shown_url(url));
+        if (!output().exists()) {
+            return with_cause(fail("HTTP download of %1 unsuccessful.", shown_url(url)),
+                cause_in_output(told, {url.section('?', 1), QUrl(url).password()}));
+        }
         if (file_name_to_size(output()) <= 0)
             return fail("HTTP download of %1 Error 404.", shown_url(url));
         replace_with_copy(output(), file);
@@ -60,7 +66,8 @@ private:
 Completion http_download(const QString& url, const Path& file, std::chrono::seconds limit)
 {
     const Completion fetched = try_http_download(url, file, limit);
-    return fetched ? started("http_download") : Completion(1, fetched.text(), fetched.is_disk_full());
+    return fetched ? started("http_download")
+                   : Completion(1, fetched.text(), fetched.is_disk_full()).knowing_cause(fetched.cause());
 }
 
 Completion try_http_download(const QString& url, const Path& file, std::chrono::seconds limit)
@@ -74,9 +81,11 @@ Completion try_http_download(const QString& url, const Path& file, std::chrono::
 Completion http_get_urlmon(const QString& url, const Path& file)
 {
     Fetch fetch = Fetch::failed;
-    tolerate([&] { fetch = fetch_url(url, file); });
+    QString cause;
+    if (const Attempt attempt = tolerate([&] { fetch = fetch_url(url, file, &cause); }); !attempt)
+        cause = attempt.message();
     if (fetch != Fetch::done)
-        return fail("Unable to get %1 from %2", file, shown_url(url));
+        return with_cause(fail("Unable to get %1 from %2", file, shown_url(url)), cause);
     if (!file.exists())
         return fail("%1 not downloaded from %2", file, shown_url(url));
     return succeed("%1 downloaded from %2", file, shown_url(url));

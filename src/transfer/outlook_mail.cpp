@@ -12,7 +12,8 @@ Completion send_by_outlook_itself(
     MailSession& session, const MailMessage& message, const QString& first_failure)
 {
     if (const Attempt sent = tolerate([&] { session.send(message); }); !sent)
-        return fail("%1Outlook %2 send failed: %3", first_failure, unreliable_outlook, sent.message());
+        return fail("%1Outlook %2 send failed: %3", first_failure, unreliable_outlook, sent.message())
+            .knowing_cause(sent.message());
     // The utilities would only empty the outbox, and the mail layer keeps none.
     if (!has_component(mail_component::mapi_utilities))
         add_log("outlook_redemption", 100, "alert", "Can't create 'Redemption.MAPIUtils' object.");
@@ -45,7 +46,7 @@ Completion send_email_outlook_redemption(const Email& email)
     };
     for (const auto& [name, step] : steps) {
         if (const Attempt done = tolerate(step); !done)
-            return fail("%1: %2", name, done.message());
+            return fail("%1: %2", name, done.message()).knowing_cause(done.message());
     }
 
     const Attempt sent = tolerate([&] { session->send(message); });
@@ -53,7 +54,7 @@ Completion send_email_outlook_redemption(const Email& email)
         return started("send_email_outlook_redemption");
     const QString failure = fmt("Send via Redemption: %1. ", sent.message());
     if (component_version(mail_component::outlook) != unreliable_outlook)
-        return {1, failure};
+        return Completion(1, failure).knowing_cause(sent.message());
     return send_by_outlook_itself(*session, message, failure);
 }
 

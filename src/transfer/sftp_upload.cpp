@@ -10,6 +10,8 @@
 #include "platform/base/waiting.h"
 #include "transfer/upload_script.h"
 
+#include <QRegularExpression>
+
 namespace tw {
 namespace {
 
@@ -40,7 +42,14 @@ QStringList script_lines(const SftpServer& server, const QStringList& commands)
     return QStringList{"option batch abort", "option confirm off", open} << commands << "exit";
 }
 
-Completion judge(const Errand& errand, const QString& log)
+/// The console's last word on a failure, for a caller that names the failure in words of its own.
+QString last_line(const QString& log)
+{
+    const QStringList lines = log.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+    return lines.isEmpty() ? QString() : trim(lines.last());
+}
+
+Completion judged_by_log(const Errand& errand, const QString& log)
 {
     const qsizetype start = log.indexOf(errand.start_in_log, 0, Qt::CaseInsensitive);
     if (start < 0)
@@ -56,6 +65,12 @@ Completion judge(const Errand& errand, const QString& log)
     return succeed("%1 succeeded.", errand.title);
 }
 
+Completion judge(const Errand& errand, const QString& log)
+{
+    const Completion judged = judged_by_log(errand, log);
+    return judged ? judged : judged.knowing_cause(last_line(log));
+}
+
 Completion run_console(const SftpServer& server, const Errand& errand)
 {
     const UploadScript script(script_lines(server, errand.commands), {});
@@ -66,7 +81,7 @@ Completion run_console(const SftpServer& server, const Errand& errand)
     // Plain, for the caller may know the file by a better name than the copy that travels.
     const Waiting waiting(errand.waiting_for, Waiting::Detail::plain);
     if (const Completion run = run_application(command_line, errand.seconds, pub.pub_default_location); !run)
-        return fail("%1 failed - %2", errand.title, run.text());
+        return fail("%1 failed - %2", errand.title, run.text()).knowing_cause(run.text());
     return judge(errand, log.exists() ? QString::fromUtf8(read_file(log)) : QString());
 }
 
@@ -77,7 +92,7 @@ Completion sftp_to_tarnwick_url(const Path& folder, const QString& file_name, co
     if (const QString unreadable = unreadable_password("tarnwick_sftp_password"); !unreadable.isEmpty())
         return fail("%1", unreadable);
     const Waiting sending(
-        fmt("Sending %1 to the upload host %2.", file_name, trim(getkey("tarnwick_sftp_host"))));
+        fmt("Sending %1 to the upload host %2.", file_name, shown_host(trim(getkey("tarnwick_sftp_host")))));
     // The file may have its remote name already, and is then no copy to be erased.
     const Path file = folder / remote_name;
     std::optional<WorkFile> copy;
@@ -95,10 +110,10 @@ Completion upload_file(const SftpServer& server, const Path& file, const QString
 {
     const QString mode = options.contains("ascii", Qt::CaseInsensitive) ? "ascii" : "binary";
     return or_failure([&] {
-        const Errand upload{fmt("'%1' SFTP upload to %2", file, server.account.host),
+        const Errand upload{fmt("'%1' SFTP upload to %2", file, shown_host(server.account.host)),
             {"option transfer " + mode, "put " + quote_argument(file.resolved())},
             fmt("Copying \"%1\" to remote directory started", file.resolved()),
-            fmt("Sending %1 to the upload host %2.", file.name(), server.account.host),
+            fmt("Sending %1 to the upload host %2.", file.name(), shown_host(server.account.host)),
             upload_time_limit(file_name_to_size(file), least_seconds)};
         return run_console(server, upload);
     });
@@ -107,10 +122,10 @@ Completion upload_file(const SftpServer& server, const Path& file, const QString
 Completion add_account(const SftpServer& server, const QString& login, const QString& password)
 {
     return or_failure([&] {
-        const Errand creation{fmt("Adding the account '%1' to %2", login, server.account.host),
+        const Errand creation{fmt("Adding the account '%1' to %2", login, shown_host(server.account.host)),
             {fmt("call ./add_account %1 %2", quote_argument(login), quote_argument(password))},
             "Calling \"./add_account\" started",
-            fmt("Adding an account on the upload host %1.", server.account.host)};
+            fmt("Adding an account on the upload host %1.", shown_host(server.account.host))};
         return run_console(server, creation);
     });
 }

@@ -25,9 +25,10 @@ QString remote_upload_name(const QString& file_name)
 
 Completion email_to_zestor(const Path& file, const CoverNote& note)
 {
-    if (!send_email_mapi(
-            {note.subject, quote_mailbox(), note.text, one_attachment(note.attachment_name, file)}))
-        return fail("Unable to eMail to Zestor.");
+    const Completion sent = send_email_mapi(
+        {note.subject, quote_mailbox(), note.text, one_attachment(note.attachment_name, file)});
+    if (!sent)
+        return with_cause(fail("Unable to eMail to Zestor."), sent.cause());
     return started("upload_to_zestor");
 }
 

@@ -106,7 +106,7 @@ Completion upload_selections(const Table& items)
     });
     tolerate([&] { erase_folder(folder); });
     return sent ? succeed("%1 has been FTPed to Tarnwick Corp Server.", name)
-                : fail("Unable to FTP %1 to Tarnwick Corp Server.", name);
+                : with_cause(fail("Unable to FTP %1 to Tarnwick Corp Server.", name), sent.cause());
 }
 
 } // namespace tw

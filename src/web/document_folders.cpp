@@ -34,8 +34,8 @@ Result<QString> sol_no_to_pdmi_doc_list_url(const QString& sol_no, const QByteAr
         .cookies = cookies,
         .limit = folder_page_limit,
         .receive = [&](QByteArrayView piece) { page += piece; }};
-    if (!tolerate([&] { ServerConnection().perform(exchange); }))
-        return fail("Unable to download Web page-%1", shown_url(url));
+    if (const Attempt fetched = tolerate([&] { ServerConnection().perform(exchange); }); !fetched)
+        return with_cause(fail("Unable to download Web page-%1", shown_url(url)), fetched.message());
     return folder_page_to_download_url(from_code_page(page));
 }
 

@@ -28,7 +28,9 @@ Result<QString> fetch_reply(const OlderQuote& quote)
         rfc2396_translation(bare_solicitation_number(quote)), rfc2396_translation(quote.text("yp_no_qtb")));
     const Path file = pub.pub_default_location / "tear.txt";
     QString reply;
-    if (!http_download(url, file) || !tolerate([&] { reply = from_code_page(read_file(file)); }))
+    if (const Completion fetched = http_download(url, file); !fetched)
+        return with_cause(fail("Unable to connect to Zestor Supply Corp."), fetched.cause());
+    if (!tolerate([&] { reply = from_code_page(read_file(file)); }))
         return fail("Unable to connect to Zestor Supply Corp.");
     return reply;
 }

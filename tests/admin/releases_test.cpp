@@ -42,7 +42,9 @@ TEST_F(Releases, ReadTheVersionReply)
             ask(QByteArray("Tarnwick,a,v=3") + rest).text(), "Tarnwick version no cannot be determined.");
 
     sandbox.stop();
-    EXPECT_EQ(ask("").text(), fmt("Unable to connect to  %1. Is the Internet connection working?", address));
+    EXPECT_EQ(ask("").text(),
+        fmt("Unable to connect to  %1. Is the Internet connection working? The server refused the connection.",
+            address));
 }
 
 TEST_F(Releases, AreDownloadedFromTheMainScreenAndInstalledByTheImport)

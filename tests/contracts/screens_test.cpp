@@ -111,7 +111,9 @@ TEST_F(ContractScreens, ProcessBatchSaysWhereTheFileIsGoingWhileTheServerTakesIt
         sandbox.set_fault("ftp", Fault::stall);
         EXPECT_THAT(user.statuses_while_waiting([&] { user.click("Process Batch"); }),
             Contains(fmt("Sending Invoice.twz to the upload host %1.", sandbox.setting("tarnwick_ftp_url"))));
-        EXPECT_THAT(user.status(), contains("Unable to FTP Invoice.twz"));
+        EXPECT_EQ(user.status(),
+            fmt("Unable to FTP Invoice.twz to Tarnwick Corp Server %1. The server did not answer for 2 seconds.",
+                sandbox.setting("tarnwick_ftp_url")));
     });
 
     putkey("send_eMail_enabled", "yes");
@@ -121,7 +123,7 @@ TEST_F(ContractScreens, ProcessBatchSaysWhereTheFileIsGoingWhileTheServerTakesIt
         EXPECT_THAT(user.statuses_while_waiting([&] { user.click("Process Batch"); }),
             Contains(contains(fmt("Sending invoice.twz by mail to quotes@tarnwick.invalid through %1.",
                 sandbox.setting("email_server")))));
-        EXPECT_EQ(user.status(), "Unable to upload to Zestor.");
+        EXPECT_EQ(user.status(), "Unable to upload to Zestor. The server did not answer for 2 seconds.");
     });
 }
 

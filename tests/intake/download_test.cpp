@@ -73,7 +73,8 @@ TEST_F(Download, FetchesOneNewAndThenAllNew)
 TEST_F(Download, StopsAtTheFirstFileThatFails)
 {
     sandbox.set_fault("web", Fault::refuse, "102-417");
-    EXPECT_THAT(download_notices(DownloadMode::all_new), completes(1, "Unable to download 102-417"));
+    EXPECT_THAT(download_notices(DownloadMode::all_new),
+        completes(1, "Unable to download 102-417. The server answered with the error code 503."));
     EXPECT_EQ(stored_references(), QStringList{"101-417"});
 
     // The control table of the first package must not pass for that of one which was never unpacked.

@@ -117,7 +117,8 @@ TEST_F(ReplyReader, FetchesByteForByteAndNeverShowsThePassword)
 
     sandbox.stop();
     EXPECT_THAT(tarnwick_url_to_view(address + "reply.asp?lgp=secret").completion(),
-        completes(1, "Unable to download Web page-" + address + "reply.asp"));
+        completes(
+            1, "Unable to download Web page-" + address + "reply.asp. The server refused the connection."));
 }
 
 } // namespace

@@ -91,7 +91,9 @@ TEST_F(QuoteUpload, GoesByMailWhenThatIsChosen)
     sandbox.trust_certificate();
     putkey("send_eMail_enabled", "yes");
     sandbox.set_fault("smtp", Fault::refuse);
-    EXPECT_THAT(idnqta_to_upload(1), completes(1, "Unable to eMail to Tarnwick Corp."));
+    EXPECT_THAT(idnqta_to_upload(1),
+        completes(
+            1, "Unable to eMail to Tarnwick Corp. The mail server refused the message with the code 554."));
     EXPECT_EQ(state(), "preparing export to Tarnwick C FFFF");
 
     sandbox.set_fault("smtp", Fault::none);

@@ -63,9 +63,10 @@ TEST_F(Mail, EveryWayDeliversTheFileByteForByte)
 TEST_F(Mail, EachWayReportsAServerThatFails)
 {
     putkey("email_server_password", "wrong");
+    const QString refused = "The server refused the login";
     EXPECT_EQ(failures(email),
-        (QStringList{"Unable to login to MAPI profile.", "Send via Redemption: Login denied. ",
-            "SMTP mail failed 'Login denied'."}));
+        (QStringList{"Unable to login to MAPI profile. " + refused + '.',
+            "Send via Redemption: " + refused + ". ", "SMTP mail failed '" + refused + "'."}));
 
     sandbox.store_settings();
     const ShortSilenceLimit limit;
@@ -143,7 +144,8 @@ TEST_F(Mail, TheMapiDialogTakesSeveralFilesAndSucceedsOnlyAfterASend)
     EXPECT_THAT(stalled.text(), contains("Can't send MAPI message-"));
 
     putkey("email_server_password", "wrong");
-    EXPECT_THAT(send_email_mapi(email), completes(1, "Login denied (Unable to login to MAPI profile)"));
+    EXPECT_THAT(send_email_mapi(email),
+        completes(1, "The server refused the login (Unable to login to MAPI profile)"));
     EXPECT_EQ(sandbox.mails().size(), 1u);
 }
 
@@ -185,8 +187,8 @@ TEST_F(MailInTheClear, NeverCarriesThePassword)
 {
     const QString refusal = "The mail server offers no encryption, so the password was not sent";
     EXPECT_EQ(failures(email),
-        (QStringList{"Unable to login to MAPI profile.", "Send via Redemption: " + refusal + ". ",
-            "SMTP mail failed '" + refusal + "'."}));
+        (QStringList{"Unable to login to MAPI profile. " + refusal + '.',
+            "Send via Redemption: " + refusal + ". ", "SMTP mail failed '" + refusal + "'."}));
     EXPECT_THAT(send_email_smtp(email, sandbox.setting("email_server"), "sales@supplier.invalid", "secret"),
         completes(1, "SMTP mail failed '" + refusal + "'."));
     EXPECT_TRUE(sandbox.requests("smtp").isEmpty());

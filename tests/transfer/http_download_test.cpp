@@ -60,10 +60,17 @@ TEST_F(HttpDownload, AFailureOfTearLeavesNeitherTheFileNorThePassword)
 
     EXPECT_EQ(failure(home + "missing"), fmt("HTTP download of %1missing Error 404.", home));
     EXPECT_FALSE(target.exists());
-    EXPECT_EQ(failure("file:///etc/passwd"), "HTTP download of file:///etc/passwd unsuccessful.");
-    for (const Fault fault : {Fault::refuse, Fault::cut}) {
-        sandbox.set_fault("web", fault);
-        EXPECT_EQ(failure(url), fmt("HTTP download of %1 unsuccessful.", url));
+    EXPECT_EQ(failure("file:///etc/passwd"),
+        "HTTP download of file:///etc/passwd unsuccessful. Protocol \"file\" not supported or disabled in libcurl.");
+    const QString unsuccessful = fmt("HTTP download of %1 unsuccessful. ", url);
+    sandbox.set_fault("web", Fault::refuse);
+    EXPECT_EQ(failure(url), unsuccessful + "The server answered with the error code 503.");
+    sandbox.set_fault("web", Fault::cut);
+    EXPECT_EQ(failure(url), unsuccessful + "The connection broke off before the whole file had come.");
+    {
+        const ShortSilenceLimit limit;
+        sandbox.set_fault("web", Fault::stall);
+        EXPECT_EQ(failure(url), unsuccessful + "The server did not answer for 2 seconds.");
     }
     sandbox.set_fault("web", Fault::stall);
     EXPECT_EQ(failure(url, 1s), "Process timed out.");
@@ -78,10 +85,10 @@ TEST_F(HttpDownload, AFailureOutOfSightKeepsTheOldFileAndTheScreensAlive)
 {
     const ShortSilenceLimit limit;
     putkey("http_download_type", "Not Visible");
-    const auto expect_failure = [&](const QString& address) {
+    const auto expect_failure = [&](const QString& address, const QString& cause) {
         const QString text = failure(address);
-        EXPECT_TRUE(
-            text.startsWith("Unable to get " + pub.pub_temp.text()) && text.endsWith(".fil from " + address))
+        EXPECT_TRUE(text.startsWith("Unable to get " + pub.pub_temp.text())
+            && text.endsWith(".fil from " + address + ". " + cause))
             << text.toStdString();
     };
     int ticks = 0;
@@ -89,13 +96,16 @@ TEST_F(HttpDownload, AFailureOutOfSightKeepsTheOldFileAndTheScreensAlive)
     timer.callOnTimeout([&] { ticks += Waiting::is_active(); });
     timer.start(10);
 
-    expect_failure(home + "missing");
-    for (const Fault fault : {Fault::refuse, Fault::cut, Fault::stall}) {
+    expect_failure(home + "missing", "The server answered with the error code 404.");
+    for (const auto& [fault, cause] :
+        {std::pair{Fault::refuse, "The server answered with the error code 503."},
+            {Fault::cut, "The connection broke off before the whole file had come."},
+            {Fault::stall, "The server did not answer for 2 seconds."}}) {
         sandbox.set_fault("web", fault);
-        expect_failure(url);
+        expect_failure(url, cause);
     }
     sandbox.stop();
-    expect_failure(url);
+    expect_failure(url, "The server refused the connection.");
 
     EXPECT_GT(ticks, 5);
     EXPECT_EQ(read_file(target), "old");
@@ -127,7 +137,8 @@ protected:
 
 TEST_F(HttpsDownload, TakesOnlyATrustedCertificate)
 {
-    EXPECT_EQ(failure(url), fmt("HTTP download of %1 unsuccessful.", url));
+    EXPECT_EQ(failure(url),
+        fmt("HTTP download of %1 unsuccessful. SSL certificate problem: self-signed certificate.", url));
     sandbox.trust_certificate();
     EXPECT_TRUE(http_download(url, target, 60s));
 }

@@ -104,24 +104,30 @@ TEST_F(FtpUpload, StoresEveryByteUnderTheRemoteNameWithOneLogin)
     EXPECT_TRUE((folder / name).exists());
 }
 
-TEST_F(FtpUpload, NothingPartialEverBearsTheFinalName)
+TEST_F(FtpUpload, NothingPartialEverBearsTheFinalNameAndEachFailureSaysWhy)
 {
-    const QString unable = fmt("Unable to FTP %1 to Tarnwick Corp Server ", name);
     const QString host = sandbox.setting("tarnwick_ftp_url");
-    EXPECT_EQ(failure_with("tarnwick_ftp_password", "wrong"), unable + host);
-    EXPECT_EQ(
-        failure_with("tarnwick_ftp_password", getkey("tarnwick_ftp_password") + "\r\nhash"), unable + host);
-    EXPECT_EQ(failure_with("tarnwick_ftp_url", "x@" + host), unable + "x@" + host);
-    EXPECT_EQ(failure_with("tarnwick_ftp_url", " SFTP"), unable + " SFTP");
+    const QString unable = fmt("Unable to FTP %1 to Tarnwick Corp Server %2. ", name, host);
+    EXPECT_EQ(failure_with("tarnwick_ftp_password", "wrong"), unable + "The server refused the login.");
+    EXPECT_EQ(failure_with("tarnwick_ftp_password", getkey("tarnwick_ftp_password") + "\r\nhash"),
+        unable + "A command cannot hold a line break.");
+    // A login and a password written into the host are shown to nobody.
+    EXPECT_EQ(failure_with("tarnwick_ftp_url", "x:p@s:w@" + host),
+        unable + fmt("'%1' is not a host name, since it holds a login.", host));
+    EXPECT_EQ(failure_with("tarnwick_ftp_url", " SFTP"),
+        fmt("Unable to FTP %1 to Tarnwick Corp Server  SFTP. ' SFTP' is not a host name.", name));
 
     const ShortSilenceLimit limit;
-    for (const auto& [fault, command] : {std::pair{Fault::refuse, "STOR"}, {Fault::cut, "STOR"},
-             {Fault::stall, "STOR"}, {Fault::refuse, "RNTO"}}) {
+    for (const auto& [fault, command, cause] :
+        {std::tuple{Fault::refuse, "STOR", "The server refused the file with the code 550."},
+            {Fault::cut, "STOR", "The server refused the file with the code 426."},
+            {Fault::stall, "STOR", "The server did not answer for 2 seconds."},
+            {Fault::refuse, "RNTO", "The server refused a command with the code 550."}}) {
         sandbox.set_fault("ftp", fault, command);
-        EXPECT_EQ(failure(), unable + host);
+        EXPECT_EQ(failure(), unable + cause);
     }
     sandbox.stop();
-    EXPECT_EQ(failure(), unable + host);
+    EXPECT_EQ(failure(), unable + "The server refused the connection.");
     EXPECT_FALSE(has_arrived("ftp"));
     EXPECT_EQ(getkey("ftp_seq").toInt(), 9);
 }
@@ -212,19 +218,20 @@ TEST_F(SftpUpload, TheHostKeyMustBeOfTheTypeAndHaveTheFingerprintExpected)
 
 TEST_F(SftpUpload, EveryFailureShowsTheLog)
 {
-    EXPECT_THAT(
-        failure_with("tarnwick_sftp_password", "p@s:w"), matches(".* - log A: .*Authentication failed.*"));
+    EXPECT_THAT(failure_with("tarnwick_sftp_password", "p@s:w"),
+        matches(".* - log A: .*The server refused the login\\.\r\n"));
     EXPECT_THAT(failure_with("dos_program_folder", "/nowhere/"), matches(".* failed - Error code: 2"));
     sandbox.set_fault("sftp", Fault::refuse);
     EXPECT_THAT(failure(), contains(" failed - log C (3):Connecting"));
 
     const ShortSilenceLimit limit;
-    for (const Fault fault : {Fault::cut, Fault::stall}) {
-        sandbox.set_fault("sftp", fault);
-        EXPECT_THAT(failure(), contains(" failed - log C (7):"));
-    }
+    sandbox.set_fault("sftp", Fault::cut);
+    EXPECT_THAT(failure(), matches(".* failed - log C \\(7\\):.*Connection lost\r\n"));
+    sandbox.set_fault("sftp", Fault::stall);
+    EXPECT_THAT(
+        failure(), matches(".* failed - log C \\(7\\):.*The server did not answer for 2 seconds\\.\r\n"));
     sandbox.stop();
-    EXPECT_THAT(failure(), contains(" failed - log A: "));
+    EXPECT_THAT(failure(), matches(".* failed - log A: .*The server refused the connection\\.\r\n"));
     EXPECT_FALSE(has_arrived("sftp"));
 }
 
@@ -315,7 +322,8 @@ TEST_F(SolicitationRequest, AFailureStillDrawsTheReferenceAndLeavesNoFile)
     select(1);
     putkey("send_eMail_enabled", "yes");
     sandbox.set_fault("smtp", Fault::refuse);
-    EXPECT_THAT(caj_to_upload(requests), completes(1, "Unable to eMail to Zestor."));
+    EXPECT_THAT(caj_to_upload(requests),
+        completes(1, "Unable to eMail to Zestor. The mail server refused the message with the code 554."));
     EXPECT_FALSE((folder / "a1-1AB23.twz").exists());
 
     for (const char* type : {"disabled", "ftp"})

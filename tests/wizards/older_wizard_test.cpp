@@ -228,7 +228,8 @@ TEST_F(OlderWizardScreen, TheMenuQuotesTheFirstSelectedItemOnTheBidBoardsTerms)
         testing::MatchesRegex(R"(GET /Queries/dibbsol10\.asp\?sol=SPM7L3[0-9A-Z]+&prno=[0-9]+)"));
     EXPECT_TRUE((folder / "tear.txt").exists());
     sandbox.stop();
-    expect_status("Unable to connect to Zestor Supply Corp.", "Buyer's Code");
+    expect_status(
+        "Unable to connect to Zestor Supply Corp. The server refused the connection.", "Buyer's Code");
 }
 
 TEST(OlderCombo, AddsATextOnlyWhenNoEntryIsItOrBeginsWithItAndABlank)

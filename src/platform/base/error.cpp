@@ -27,8 +27,10 @@ QString with_cause(const QString& failure, const QString& cause)
 {
     if (cause.isEmpty())
         return failure;
-    const bool is_ended = failure.endsWith('.') || failure.endsWith('?') || failure.endsWith('!');
-    return (is_ended ? failure : failure + '.') + ' ' + cause;
+    const auto is_ended = [](const QString& said) {
+        return said.endsWith('.') || said.endsWith('?') || said.endsWith('!');
+    };
+    return (is_ended(failure) ? failure : failure + '.') + ' ' + (is_ended(cause) ? cause : cause + '.');
 }
 
 } // namespace tw

@@ -25,13 +25,15 @@ void receive_into(const Path& file, ServerConnection& connection, const QString&
 
 } // namespace
 
-Fetch fetch_url(const QString& url, const Path& file)
+Fetch fetch_url(const QString& url, const Path& file, QString* cause)
 {
     ServerConnection connection;
     try {
         receive_into(file, connection, url);
         return Fetch::done;
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        if (cause)
+            *cause = error.message();
         erase_file(file);
         return connection.status() == 404 ? Fetch::not_found : Fetch::failed;
     }

@@ -9,9 +9,18 @@ namespace tw {
 QString checked_host(const QString& host)
 {
     static const QRegularExpression form(R"(\A(\w[\w.-]*|\[[[:xdigit:]:.]+\])(:\d{1,5})?\z)");
-    if (!form.match(host).hasMatch())
+    if (!form.match(host).hasMatch()) {
+        // What stands before an "@" may be a password.
+        if (host.contains('@'))
+            throw network_error(fmt("'%1' is not a host name, since it holds a login", shown_host(host)));
         throw network_error(fmt("'%1' is not a host name", host));
+    }
     return host;
+}
+
+QString shown_host(const QString& host)
+{
+    return host.section('@', -1);
 }
 
 std::chrono::seconds silence_limit()

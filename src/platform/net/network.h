@@ -16,6 +16,8 @@ struct ServerAccount {
 
 /// Throws unless the text is a host and nothing more, so that it can stand in an address.
 QString checked_host(const QString& host);
+/// The host as a text may name it: without a login, and perhaps a password, written before an "@".
+QString shown_host(const QString& host);
 
 /// How long a connection may carry nothing before it counts as dead: two minutes, unless the environment
 /// gives the seconds in TARNWICK_SILENCE_LIMIT. A slow one is never cut off.

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QUrl>
 
+#include <cerrno>
 #include <mutex>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -137,6 +138,7 @@ public:
     void run()
     {
         silence_.start();
+        since_start_.start();
         aside_.run([this] { perform(); }, [this] { answer_screens(); });
         // A short exchange may end before the screens were first answered.
         if (const std::optional<Progress> latest = progress_.take())
@@ -148,12 +150,8 @@ public:
             lines_.cut();
         if (failure_)
             std::rethrow_exception(failure_);
-        if (result == CURLE_ABORTED_BY_CALLBACK)
-            throw network_error("The server has stopped answering");
-        if (result == CURLE_USE_SSL_FAILED)
-            throw network_error("The mail server offers no encryption, so the password was not sent");
         if (result != CURLE_OK)
-            throw network_error(QString::fromUtf8(reason_[0] ? reason_ : curl().easy_strerror(result)));
+            throw network_error(cause_of(result));
     }
 
 private:
@@ -177,6 +175,57 @@ private:
         int queued = 0;
         const CURLMsg* const end = curl().multi_info_read(multi_, &queued);
         return end ? end->data.result : CURLE_FAILED_INIT;
+    }
+
+    /// In one sentence, for the user: the texts above put it after their own.
+    QString cause_of(CURLcode result) const
+    {
+        long system_error = 0;
+        curl().easy_getinfo(easy_, CURLINFO_OS_ERRNO, &system_error);
+        long status = 0;
+        curl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        const bool passed_limit = exchange_.limit.count() > 0
+            && std::chrono::milliseconds(since_start_.elapsed()) >= exchange_.limit;
+        const auto silent = [] {
+            return fmt("The server did not answer for %1 seconds", silence_limit().count());
+        };
+
+        switch (result) {
+        case CURLE_LOGIN_DENIED: return "The server refused the login";
+        case CURLE_ABORTED_BY_CALLBACK: return silent();
+        case CURLE_OPERATION_TIMEDOUT:
+            return passed_limit ? fmt("The transfer did not end within %1 seconds", exchange_.limit.count())
+                                : silent();
+        case CURLE_COULDNT_CONNECT:
+            if (system_error == ECONNREFUSED)
+                return "The server refused the connection";
+            if (system_error == ETIMEDOUT)
+                return silent();
+            break;
+        case CURLE_HTTP_RETURNED_ERROR: return fmt("The server answered with the error code %1", status);
+        case CURLE_PARTIAL_FILE:
+            if (status < 400)
+                return "The connection broke off before the whole file had come";
+            break;
+        case CURLE_USE_SSL_FAILED:
+            // The last reply is the refusal of STARTTLS, or else the greeting that did not offer it.
+            return status >= 400 ? "The mail server refused encryption, so the password was not sent"
+                                 : "The mail server offers no encryption, so the password was not sent";
+        default: break;
+        }
+        if (status >= 400 && !exchange_.url.startsWith("http"))
+            return refusal(status);
+        return QString::fromUtf8(reason_[0] ? reason_ : curl().easy_strerror(result));
+    }
+
+    /// An FTP or mail server's refusal, by its code, such as 550.
+    QString refusal(long status) const
+    {
+        if (!exchange_.content)
+            return fmt("The server refused a command with the code %1", status);
+        return exchange_.url.startsWith("smtp")
+            ? fmt("The mail server refused the message with the code %1", status)
+            : fmt("The server refused the file with the code %1", status);
     }
 
     template <typename Setting>
@@ -319,6 +368,7 @@ private:
     WorkAside aside_;
     LatestProgress progress_;
     QElapsedTimer silence_;
+    QElapsedTimer since_start_;
     std::exception_ptr failure_;
     char reason_[CURL_ERROR_SIZE] = {};
 };

@@ -16,7 +16,10 @@ public:
         place(page_frame({&mapi_page_, &timer_page_}));
     }
 
-    Completion outcome() const { return {was_sent_ ? 0 : 1, comp_text_form}; }
+    Completion outcome() const
+    {
+        return Completion(was_sent_ ? 0 : 1, comp_text_form).knowing_cause(was_sent_ ? QString() : cause_);
+    }
 
 private:
     void opened() override
@@ -25,7 +28,7 @@ private:
         if (const Attempt signed_on = tolerate([this] { talk([this] { session_.sign_on(); }); }))
             show_status(0, "Successful login.");
         else
-            show_status(1, signed_on.message() + " (Unable to login to MAPI profile)");
+            show_status(1, (cause_ = signed_on.message()) + " (Unable to login to MAPI profile)");
         timer_.start(5s);
     }
 
@@ -43,7 +46,7 @@ private:
         const Attempt sent = tolerate([this] { talk([this] { session_.send(mapi_message(email_)); }); });
         was_sent_ = !sent.error;
         if (!sent)
-            show_status(1, "Can't send MAPI message-" + sent.message());
+            show_status(1, "Can't send MAPI message-" + (cause_ = sent.message()));
     }
 
     void talk(const std::function<void()>& step)
@@ -62,6 +65,7 @@ private:
     const Email& email_;
     MailSession session_{mail_server()};
     bool was_sent_ = false;
+    QString cause_;
     bool is_talking_ = false;
     Page mapi_page_{"MAPI"};
     Page timer_page_{"Timer"};
