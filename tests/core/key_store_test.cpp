@@ -444,5 +444,17 @@ TEST_F(OlderKeyStore, WithoutAColumnThatEverySettingTakesTheStartWaitsUntilItCan
     EXPECT_EQ(getkey("long setting"), QString(300, 'z'));
 }
 
+TEST_F(OlderKeyStore, AStoreWithoutRowsStartsOnTheDefaults)
+{
+    const QString long_value(300, 'z');
+    settings.clear();
+    write_store(older_stores[4]);
+    ASSERT_TRUE(restart());
+    EXPECT_TRUE(pub.pub_ref_tab.file().is_same_as(folder / "notices.dbf"));
+    putkey("long setting", long_value);
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(getkey("long setting"), long_value);
+}
+
 } // namespace
 } // namespace tw::test
