@@ -1,6 +1,7 @@
 #include "admin/backup_items.h"
 
 #include "core/key_store.h"
+#include "core/leftover_files.h"
 #include "core/pub.h"
 #include "intake/notice_store.h"
 #include "intake/package_files.h"
@@ -48,9 +49,7 @@ QString below_program_folder(const Path& path)
 }
 
 BackupSelection::BackupSelection(bool is_complete)
-    : is_complete_(is_complete),
-      table_folder_(get_table_folder()),
-      notice_table_(pub.pub_default_location / trim(getkey("active notice filename")))
+    : is_complete_(is_complete), table_folder_(get_table_folder()), notice_table_(notice_table_file())
 {
     named_tables_ << table_key(notice_table_);
     for (const QString& table : {key_store_name, QString("notices")})

@@ -78,14 +78,32 @@ const Layout& key_store_layout()
     return layout;
 }
 
-/// The columns of the layout that the store has none of; the memo column also when it takes no nulls.
+/// Whether the store's column holds every value that the layout's column does: another writer may have
+/// given a column of that name another type, or made it narrower.
+bool holds_as_laid_out(const Column& held, const Column& laid_out)
+{
+    switch (laid_out.type) {
+    case ColumnType::text: return held.type == ColumnType::text && held.width >= laid_out.width;
+    case ColumnType::date:
+    case ColumnType::time:
+        // A column of days that was there stays one.
+        return held.type == ColumnType::date || held.type == ColumnType::time;
+    case ColumnType::integer:
+        return held.type == ColumnType::integer
+            || (held.type == ColumnType::number && held.decimals == 0 && held.width >= 10);
+    case ColumnType::memo: return held.type == ColumnType::memo && held.nullable;
+    default: return held.type == laid_out.type;
+    }
+}
+
+/// The columns of the layout that the store has none of, or has in a form that cannot hold their values; the
+/// memo column also when it takes no nulls.
 Layout missing_columns(const Table& store)
 {
     Layout missing;
     for (const Column& column : key_store_layout()) {
-        const bool is_long_value = column.name == long_value;
-        if (is_long_value ? !long_value_column(store) || !long_value_column(store)->nullable
-                          : !store.has_column(column.name))
+        const Column* held = find_column(store.layout(), column.name);
+        if (!held || !holds_as_laid_out(*held, column))
             missing.push_back(column);
     }
     return missing;

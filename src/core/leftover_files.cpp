@@ -40,7 +40,7 @@ std::optional<QSet<QString>> tables_of_notices()
         add_tables_named_in(pub.pub_ref_tab, names);
     else if (!tolerate([&] { add_tables_named_in(open_table(notice_table_file()), names); }))
         return std::nullopt;
-    const Path arriving = pub.pub_default_location / getkey("new notice filename");
+    const Path arriving = pub.pub_default_location / getkey_or("new notice filename", "new_ref.dbf");
     if (arriving.is_file())
         tolerate([&] { add_tables_named_in(open_table(arriving), names); });
     return names;
@@ -48,7 +48,8 @@ std::optional<QSet<QString>> tables_of_notices()
 
 Path notice_table_file()
 {
-    return pub.pub_default_location / getkey("active notice filename");
+    // Each reader of a setting that is not there supplies its own default.
+    return pub.pub_default_location / getkey_or("active notice filename", "notices.dbf");
 }
 
 void erase_leftover_files(const Path& folder, const QSet<QString>& kept_tables)

@@ -13,7 +13,8 @@ namespace tw {
 /// opened it yet, and gives nothing when that cannot be read.
 std::optional<QSet<QString>> tables_of_notices();
 
-/// The program folder followed by the setting "active notice filename".
+/// The program folder followed by the setting "active notice filename", or by "notices.dbf" when that is not
+/// set.
 Path notice_table_file();
 
 /// Erases the files with temporary names that lie directly in the folder, as far as it can. Those tables

@@ -74,7 +74,8 @@ void move_to_table_folder(const ArrivingTable& table, const Path& folder, Unpack
     const std::vector<Path> asked_for =
         unpacked == Unpacked::left_over ? companions_of(source) : std::vector<Path>();
     for (const QString& extension : companion_extensions) {
-        const Path companion = unpacked_file(table.delivered + '.' + extension);
+        // Beside the table file: where the tables lie in the program folder, one there is the stored table's.
+        const Path companion = source.with_extension(extension);
         const Path filed = target.with_extension(extension);
         const bool is_filed =
             std::ranges::any_of(asked_for, [&](const Path& file) { return file.has_extension(extension); });

@@ -2,6 +2,7 @@
 
 #include "core/decode_table.h"
 #include "core/key_store.h"
+#include "core/leftover_files.h"
 #include "core/pub.h"
 #include "core/run.h"
 #include "core/start_parameters.h"
@@ -42,7 +43,7 @@ bool stays_in_program_folder(const QStringList& steps)
 
 bool is_users_data(const Path& file)
 {
-    const Path notices = getkey("active notice filename");
+    const Path notices = notice_table_file();
     const QStringList tables =
         quote_and_contract_tables + QStringList{Path(key_store_name).stem(), notices.stem()};
     return (is_table_file(file) && is_among(file.stem(), tables))

@@ -62,7 +62,7 @@ void make_start_parameters()
 
 void make_notice_table()
 {
-    const Path file = in_folder(getkey("active notice filename"));
+    const Path file = in_folder(getkey_or("active notice filename", "notices.dbf"));
     if (file.exists())
         return;
     // The retrofit would only drop this column again.

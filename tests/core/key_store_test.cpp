@@ -140,6 +140,13 @@ TEST_F(KeyStore, RunsWithoutTheMemoColumnUntilItCanBeAdded)
     EXPECT_EQ(getkey("layout"), long_one);
 }
 
+/// A column as another writer declares it.
+struct Descriptor {
+    const char* name;
+    char letter;
+    int width;
+};
+
 /// A key store as an older release or another writer leaves it, made byte by byte: each of the forms that the
 /// table files may have, with or without the memo column for long values, and that column without nulls.
 struct OlderStore {
@@ -150,6 +157,9 @@ struct OlderStore {
     int memo_width = 0;
     /// Other columns of the layout that it lacks.
     QStringList missing = {};
+    /// Columns of the layout in another form, and unknown ones, which come last.
+    std::vector<Descriptor> changed = {};
+    bool is_reversed = false;
 };
 
 const OlderStore older_stores[] = {
@@ -161,6 +171,10 @@ const OlderStore older_stores[] = {
     {"older without the day added", static_cast<char>(0xF5), false, 10, {"DATE_ADDED"}},
     {"plain without the time of the last write", 0x03, false, 0, {"DATE_UPDED"}},
     {"current without all three", 0x31, true, 0, {"DATE_ADDED", "DATE_UPDED", "UPD_COUNT"}},
+    {"current in another order", 0x30, true, 4, {}, {}, true},
+    {"current with a narrower value", 0x30, true, 4, {}, {{"INFO_VALUE", 'C', 100}}},
+    {"plain with the memo's name on a text", 0x03, false, 0, {}, {{"SSMEMO_Q01", 'C', 10}}},
+    {"plain with a narrow count", 0x03, false, 0, {}, {{"UPD_COUNT", 'N', 2}}},
 };
 
 class OlderKeyStore : public KeyStore {
@@ -187,11 +201,6 @@ protected:
     /// Writes trninfo.dbf, and trninfo.fpt when it has memos.
     void write_store(const OlderStore& store) const
     {
-        struct Descriptor {
-            const char* name;
-            char letter;
-            int width;
-        };
         std::vector<Descriptor> columns{{"DATE_ADDED", 'D', 8},
             {"DATE_UPDED", store.has_binary_types ? 'T' : 'D', 8},
             {"UPD_COUNT", store.has_binary_types ? 'I' : 'N', store.has_binary_types ? 4 : 11},
@@ -199,6 +208,16 @@ protected:
         if (store.memo_width)
             columns.push_back({"SSMEMO_Q01", 'M', store.memo_width});
         std::erase_if(columns, [&](const Descriptor& column) { return store.missing.contains(column.name); });
+        for (const Descriptor& other : store.changed) {
+            const auto same = std::ranges::find_if(
+                columns, [&](const Descriptor& column) { return QByteArrayView(column.name) == other.name; });
+            if (same == columns.end())
+                columns.push_back(other);
+            else
+                *same = other;
+        }
+        if (store.is_reversed)
+            std::ranges::reverse(columns);
         const bool is_current = store.version == 0x30 || store.version == 0x31;
 
         QByteArray memos(512, '\0');
@@ -212,7 +231,14 @@ protected:
             for (const Descriptor& column : columns) {
                 QByteArray field(column.width, '\0');
                 const QByteArrayView name = column.name;
-                if (name == "DATE_ADDED")
+                if (column.letter == 'C' && name != "INFO_TYPE" && name != "INFO_VALUE")
+                    field = padded(name == "UPD_COUNT" ? "1"
+                            : name == "DATE_ADDED"     ? "20250102"
+                                                       : "",
+                        column.width);
+                else if (column.letter == 'N' && name != "UPD_COUNT")
+                    field = QByteArray("7").rightJustified(column.width);
+                else if (name == "DATE_ADDED")
                     field = "20250102";
                 else if (name == "DATE_UPDED" && column.letter == 'T')
                     qToLittleEndian<qint32>(QDate(2025, 1, 3).toJulianDay(), field.data());
@@ -221,11 +247,11 @@ protected:
                 else if (name == "UPD_COUNT" && column.letter == 'I')
                     qToLittleEndian<qint32>(1, field.data());
                 else if (name == "UPD_COUNT")
-                    field = QByteArray("1").rightJustified(11);
+                    field = QByteArray("1").rightJustified(column.width);
                 else if (name == "INFO_TYPE")
-                    field = padded(setting.name, 40);
+                    field = padded(setting.name, column.width);
                 else if (name == "INFO_VALUE")
-                    field = padded(is_long ? QString() : setting.value, 250);
+                    field = padded(is_long ? QString() : setting.value, column.width);
                 else if (column.width == 4)
                     qToLittleEndian<quint32>(is_long ? next_block : 0, field.data());
                 else
@@ -294,6 +320,7 @@ protected:
 TEST_F(OlderKeyStore, StartUpGivesEveryOlderFormTheWholeLayout)
 {
     const QString three_hundred = QString(299, 'z') + 'e';
+    const QString two_hundred = QString(199, 'w') + 'e';
     for (const OlderStore& store : older_stores) {
         SCOPED_TRACE(store.form);
         write_store(store);
@@ -313,8 +340,13 @@ TEST_F(OlderKeyStore, StartUpGivesEveryOlderFormTheWholeLayout)
         EXPECT_EQ(getkey_uptime("table sub_directory") == now(), takes_times);
         putkey("long setting", three_hundred);
         putkey("layout", "short again");
+        putkey("two hundred", two_hundred);
+        for (int write = 0; write < 100; ++write)
+            putkey("counter", "");
         ASSERT_TRUE(restart());
         EXPECT_EQ(getkey("long setting"), three_hundred);
+        EXPECT_EQ(getkey("two hundred"), two_hundred);
+        EXPECT_EQ(row_of("counter").integer("upd_count"), 100);
         EXPECT_EQ(getkey("layout"), "short again");
         stop();
 
@@ -337,6 +369,7 @@ for row in table.records:
         EXPECT_THAT(lines, testing::Contains("long setting|300|e|0"));
         EXPECT_THAT(lines, testing::Contains("layout|0||1"));
         EXPECT_THAT(lines, testing::Contains("table sub_directory|0||1"));
+        EXPECT_THAT(lines, testing::Contains("two hundred|0||1"));
         EXPECT_EQ(lines.filter("|0|").size(), lines.size() - 2) << lines.join('\n').toStdString();
     }
 }
@@ -392,6 +425,13 @@ TEST_F(OlderKeyStore, WithoutAColumnThatEverySettingTakesTheStartWaitsUntilItCan
                 fmt("Tarnwick information %1 lacks the column upd_count, which could not be added: ", file)
                     + "File '" + file.text() + "' is in use."));
     }
+    // A column of that name that holds something else cannot be taken for the count.
+    write_store({"count as text", 0x30, true, 4, {}, {{"UPD_COUNT", 'C', 11}}});
+    EXPECT_THAT(restart().completion(),
+        completes(1,
+            fmt("Tarnwick information %1 lacks the column upd_count, which could not be added: ", file)
+                + "Data type mismatch in column 'upd_count' of '" + file.text() + "'."));
+    write_store(older_stores[4]);
     {
         // A full disk is one that the user can mend, and start-up says so.
         FaultyFileSystem disk;
@@ -402,6 +442,18 @@ TEST_F(OlderKeyStore, WithoutAColumnThatEverySettingTakesTheStartWaitsUntilItCan
     putkey("long setting", QString(300, 'z'));
     ASSERT_TRUE(restart());
     EXPECT_EQ(getkey("long setting"), QString(300, 'z'));
+}
+
+TEST_F(OlderKeyStore, AStoreWithoutRowsStartsOnTheDefaults)
+{
+    const QString long_value(300, 'z');
+    settings.clear();
+    write_store(older_stores[4]);
+    ASSERT_TRUE(restart());
+    EXPECT_TRUE(pub.pub_ref_tab.file().is_same_as(folder / "notices.dbf"));
+    putkey("long setting", long_value);
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(getkey("long setting"), long_value);
 }
 
 } // namespace

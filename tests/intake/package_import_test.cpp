@@ -102,24 +102,41 @@ TEST_F(PackageImport, ReplacesAStoredNoticeOnlyWhenTheUserAgrees)
 
 TEST_F(PackageImport, FilesEachTableWhereReadersLookAndWithoutOldCompanions)
 {
-    NoticeRows notice = notice_of("1-a");
-    notice.product_ranges = notice.documents = {Values()};
-    const NoticeFiles files(add_notice(notice));
-    notice.documents.resize(2);
-    Package package;
-    package.with_notice(notice, {{"a16nam_a11", "docs"}})
-        .without("p1-a.cdx")
-        .without("i1-a.dbf")
-        .without("i1-a.cdx");
-    for (const QString extension : {"dbf", "cdx"})
-        file_system().rename(package / ("c1-a." + extension), package / ("docs." + extension));
+    // Where the tables lie in the program folder, a new notice's tables wait in a folder of their own, and
+    // the stored notice's companions beside them are not the package's.
+    for (const char* sub_folder : {"database", ""}) {
+        SCOPED_TRACE(sub_folder);
+        putkey("table sub_directory", sub_folder);
+        pub.pub_ref_tab.clear();
+        NoticeRows notice = notice_of("1-a");
+        notice.product_ranges = notice.documents = {Values()};
+        notice.items.push_back({{"desc", "BOLT"}});
+        const NoticeFiles files(add_notice(notice));
+        notice.documents.resize(2);
+        notice.items = {{{"desc", "NUT"}}};
+        Package package;
+        package.with_notice(notice, {{"a16nam_a11", "docs"}})
+            .without("p1-a.cdx")
+            .without("i1-a.dbf")
+            .without("i1-a.cdx")
+            .without("s1-a.cdx");
+        for (const QString extension : {"dbf", "cdx"})
+            file_system().rename(package / ("c1-a." + extension), package / ("docs." + extension));
 
-    dialogs.expect("Replace", Answer::yes);
-    EXPECT_TRUE(import(package));
-    EXPECT_EQ(Table::open(files.documents).count(), 2);
-    EXPECT_EQ(Table::open(files.product_ranges).count(), 0);
-    EXPECT_TRUE(Table::open(files.product_ranges).has_tag("trn_id_a17"));
-    EXPECT_FALSE(files.history.with_extension("cdx").exists());
+        dialogs.expect("Replace", Answer::yes);
+        EXPECT_TRUE(import(package));
+        EXPECT_EQ(Table::open(files.documents).count(), 2);
+        // A product-range table that the package lacks is made empty, unless the stored one lies where the
+        // package's would.
+        EXPECT_EQ(Table::open(files.product_ranges).count(), is_blank(QString(sub_folder)) ? 1 : 0);
+        EXPECT_TRUE(Table::open(files.product_ranges).has_tag("trn_id_a17"));
+        EXPECT_FALSE(files.history.with_extension("cdx").exists());
+        // The old items' index would find the old items in the new table.
+        EXPECT_FALSE(files.items.with_extension("cdx").exists());
+        Table items = Table::open(files.items);
+        EXPECT_EQ(items.count(), 1);
+        EXPECT_EQ(items.text("desc"), "NUT");
+    }
 }
 
 TEST_F(PackageImport, WritesNoNoticeThatWouldNotOpen)
