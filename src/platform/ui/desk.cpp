@@ -301,14 +301,9 @@ void Desk::closeEvent(QCloseEvent* event)
 void Desk::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    // A screen that no longer fits the window is shown within it, and scrolls the rest, so that its close box
-    // and every control can still be reached; its layout and its scale stay as they are.
-    const QSize room = inner_size();
-    for (Screen* screen : screens_) {
-        if (const QSize shown = screen->size(); shown.boundedTo(room) != shown)
-            screen->resize(screen->frame().size_to_show(shown.boundedTo(room)));
-        screen->frame().keep_within_desk();
-    }
+    // So that the close box and every control of each screen can still be reached.
+    for (Screen* screen : screens_)
+        screen->frame().follow_desk();
 }
 
 /// Installed on the whole application, but only during a wait. A box that opens meanwhile, such as the

@@ -381,6 +381,7 @@ TEST(Screens, AScreenOpenWhileTheMainWindowNarrowsKeepsWithinItAndScrollsTheRest
     user.visit(wide, [&] {
         wide.move({120, 40});
         const QSize content = wide.content_size();
+        const QSize opened = wide.size();
         for (const QSize window : {QSize(1024, 700), QSize(800, 300), QSize(1366, 700)}) {
             desk().resize(window);
             user.settle();
@@ -390,6 +391,8 @@ TEST(Screens, AScreenOpenWhileTheMainWindowNarrowsKeepsWithinItAndScrollsTheRest
             EXPECT_EQ(wide.content_size(), content);
             EXPECT_THAT(visual_faults(wide), testing::IsEmpty()) << window.width();
         }
+        // With room again, it shows whole as it did.
+        EXPECT_EQ(wide.size(), opened);
     });
 }
 
