@@ -13,9 +13,9 @@ namespace tw::test {
 namespace {
 
 /// Each screen of the menu, the viewer, the quote wizard, a quote file, the list of them and both main
-/// screens, on each of their pages, as small displays show them and after many Ctrl+Minus: nothing of the
-/// notice list looks as if it belonged to the screen, no text is too small to read, whatever does not fit can
-/// be scrolled to, and every button shows whole without scrolling.
+/// screens, on each of their pages, as small displays show them and after many Ctrl+Minus and as many
+/// Ctrl+Plus: nothing of the notice list looks as if it belonged to the screen, no text is too small to read,
+/// whatever does not fit can be scrolled to, and every button shows whole without scrolling.
 class EveryScreen : public ProgramScreens, public testing::WithParamInterface<QSize> {
 protected:
     EveryScreen() : ProgramScreens(GetParam())
@@ -53,6 +53,9 @@ protected:
         for (int step = 0; step < 10; ++step)
             user.press(Qt::Key_Minus, Qt::ControlModifier);
         look(name, "after Ctrl+Minus");
+        for (int step = 0; step < 10; ++step)
+            user.press(Qt::Key_Plus, Qt::ControlModifier);
+        look(name, "after Ctrl+Plus");
         screen.close();
     }
 
