@@ -142,17 +142,26 @@ TEST_P(EveryScreen, KeepsEveryButtonInSightWhereItsSizeWasStoredOnTheOtherDispla
 {
     const char* const entries[] = {"Company SetUp", "Maintenance", "Diagnostics", "Tarnwick Library",
         "Older Quote Wizard", "Contracts Manager", "Contracts Setup"};
+    // On the other display each screen is enlarged as far as the room allows, and stores its size and place
+    // as it closes; the program then starts on this one.
+    bool is_zooming = true;
+    const auto zoom_up = [&] {
+        for (int step = 0; step < 3 && is_zooming; ++step)
+            user.press(Qt::Key_Plus, Qt::ControlModifier);
+    };
     const auto open_each = [&](const QString& when) {
         user.expect_screen("Tarnwick Solicitation Notices", [&] {
             for (const char* entry : entries) {
                 user.expect_screen({}, [&, entry = entry] {
                     look(entry, when);
+                    zoom_up();
                     user.screen().close();
                 });
                 user.choose_menu(entry);
             }
             user.expect_screen("Tarnwick solicitation no", [&] {
                 look("the viewer", when);
+                zoom_up();
                 user.screen().close();
             });
             user.click("View Notice");
@@ -161,13 +170,12 @@ TEST_P(EveryScreen, KeepsEveryButtonInSightWhereItsSizeWasStoredOnTheOtherDispla
         });
         NoticeListScreen(" ").run_modal();
     };
-    // Each screen stores its size and place as it closes on the other display; the program then starts on
-    // this one.
     desk().resize(GetParam().width() == 1024 ? QSize(1366, 700) : QSize(1024, 700));
     user.settle();
     pub.pub_screen_width = 0;
     open_each("on the other display");
     faults.clear();
+    is_zooming = false;
     desk().resize(GetParam());
     user.settle();
     pub.pub_screen_width = 0;
