@@ -26,7 +26,12 @@ LayoutManager::LayoutManager(ui::Screen& screen, const QString& screen_key)
         pub.pub_screen_width = ui::desk().inner_size().width();
 
     const LayoutValue stored = LayoutValue::parse(getkey(key_));
-    const OpeningLayout opening = get_form_resize_factor(stored, design_size_, ui::desk().inner_size());
+    OpeningLayout opening = get_form_resize_factor(stored, design_size_, ui::desk().inner_size());
+    // The choice lets a screen stored on another display open a little larger than the main window, which
+    // would hide what lies at its right or its foot: it opens no larger than the window.
+    const QSize room = ui::desk().inner_size();
+    opening.factor = std::min({opening.factor, 1.0 * room.width() / design_size_.width(),
+        1.0 * room.height() / design_size_.height()});
     grids_ = GridLayouts(stored.grids);
     grids_.adjust_for_resolution_change(drawn_grid_factor(stored, opening));
     screen_.move(opening.position);

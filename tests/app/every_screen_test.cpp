@@ -1,19 +1,21 @@
+#include "core/pub.h"
 #include "intake/screens/notice_list_screen.h"
 #include "intake/screens/service_screen.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "quotes/quote_entry.h"
 #include "quotes/quote_extension.h"
+#include "quotes/quote_store.h"
 #include "support/program/program_screens.h"
 #include "support/program/sample_notices.h"
 
 namespace tw::test {
 namespace {
 
-/// Each screen of the menu, the viewer, the quote wizard, a quote file and both main screens, on each of
-/// their pages, as small displays show them and after many Ctrl+Minus: nothing of the notice list looks as if
-/// it belonged to the screen, no text is too small to read, whatever does not fit can be scrolled to, and
-/// every button shows whole without scrolling.
+/// Each screen of the menu, the viewer, the quote wizard, a quote file, the list of them and both main
+/// screens, on each of their pages, as small displays show them and after many Ctrl+Minus and as many
+/// Ctrl+Plus: nothing of the notice list looks as if it belonged to the screen, no text is too small to read,
+/// whatever does not fit can be scrolled to, and every button shows whole without scrolling.
 class EveryScreen : public ProgramScreens, public testing::WithParamInterface<QSize> {
 protected:
     EveryScreen() : ProgramScreens(GetParam())
@@ -51,6 +53,9 @@ protected:
         for (int step = 0; step < 10; ++step)
             user.press(Qt::Key_Minus, Qt::ControlModifier);
         look(name, "after Ctrl+Minus");
+        for (int step = 0; step < 10; ++step)
+            user.press(Qt::Key_Plus, Qt::ControlModifier);
+        look(name, "after Ctrl+Plus");
         screen.close();
     }
 
@@ -119,11 +124,62 @@ TEST_P(EveryScreen, LetsNothingBelowShowAsItsOwnAndDrawsNoTextTooSmallToRead)
             look_at_every_page("the quote file");
         });
         user.choose_menu("Quote Files");
+        // Once the first file is complete, a new line begins a second, and the quote files open on their
+        // list.
+        closeqta(pub.pub_qta_tab.rows().first()->integer("idnqta_qta"));
+        add_quote_line({{"trn_id_qtb", 2}, {"scage_qtb", "1ABC2"}});
+        user.expect_screen("Tarnwick Quote Files", [&] { look_at_every_page("the quote files"); });
+        user.choose_menu("Quote Files");
         look_at_every_page("the notice list");
     });
     NoticeListScreen(" ").run_modal();
     user.expect_screen("Tarnwick Solicitations", [&] { look_at_every_page("the service screen"); });
     ServiceScreen(" ").run_modal();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+TEST_P(EveryScreen, KeepsEveryButtonInSightWhereItsSizeWasStoredOnTheOtherDisplay)
+{
+    const char* const entries[] = {"Company SetUp", "Maintenance", "Diagnostics", "Tarnwick Library",
+        "Older Quote Wizard", "Contracts Manager", "Contracts Setup"};
+    // On the other display each screen is enlarged as far as the room allows, and stores its size and place
+    // as it closes; the program then starts on this one.
+    bool is_zooming = true;
+    const auto zoom_up = [&] {
+        for (int step = 0; step < 3 && is_zooming; ++step)
+            user.press(Qt::Key_Plus, Qt::ControlModifier);
+    };
+    const auto open_each = [&](const QString& when) {
+        user.expect_screen("Tarnwick Solicitation Notices", [&] {
+            for (const char* entry : entries) {
+                user.expect_screen({}, [&, entry = entry] {
+                    look(entry, when);
+                    zoom_up();
+                    user.screen().close();
+                });
+                user.choose_menu(entry);
+            }
+            user.expect_screen("Tarnwick solicitation no", [&] {
+                look("the viewer", when);
+                zoom_up();
+                user.screen().close();
+            });
+            user.click("View Notice");
+            look("the notice list", when);
+            user.screen().close();
+        });
+        NoticeListScreen(" ").run_modal();
+    };
+    desk().resize(GetParam().width() == 1024 ? QSize(1366, 700) : QSize(1024, 700));
+    user.settle();
+    pub.pub_screen_width = 0;
+    open_each("on the other display");
+    faults.clear();
+    is_zooming = false;
+    desk().resize(GetParam());
+    user.settle();
+    pub.pub_screen_width = 0;
+    open_each("after the other display");
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 

@@ -298,6 +298,14 @@ void Desk::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
+void Desk::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // So that the close box and every control of each screen can still be reached.
+    for (Screen* screen : screens_)
+        screen->frame().follow_desk();
+}
+
 /// Installed on the whole application, but only during a wait. A box that opens meanwhile, such as the
 /// error trap's, must still be answered, and itself keeps the input from the screens.
 bool Desk::eventFilter(QObject*, QEvent* event)

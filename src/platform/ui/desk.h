@@ -67,6 +67,7 @@ private:
     void place_shade();
 
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::vector<Screen*> screens_;

@@ -106,6 +106,7 @@ QSize ScreenFrame::inner_size() const
 
 void ScreenFrame::set_inner_size(const QSize& size)
 {
+    size_before_narrowing_.reset();
     resize(size + border);
     view_->setGeometry({QPoint(1, title_height), size});
     close_box_->setGeometry(width() - 38, 0, 38, title_height);
@@ -286,6 +287,21 @@ void ScreenFrame::keep_within_desk()
     const QSize room = desk().inner_size();
     move(std::max(0, std::min(x(), room.width() - screen_.size().width())),
         std::max(0, std::min(y(), room.height() - screen_.size().height())));
+}
+
+void ScreenFrame::follow_desk()
+{
+    const QSize room = desk().inner_size();
+    const QSize wanted = size_before_narrowing_.value_or(inner_size());
+    if (wanted.boundedTo(room) == wanted) {
+        if (wanted != inner_size())
+            set_inner_size(wanted);
+    } else {
+        // Its layout and its scale stay as they are, so that its text keeps its size.
+        set_inner_size(size_to_show(wanted.boundedTo(room)));
+        size_before_narrowing_ = wanted;
+    }
+    keep_within_desk();
 }
 
 void ScreenFrame::press_enter()

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QRubberBand;
 class QScrollArea;
 class QToolButton;
@@ -39,6 +41,9 @@ public:
     void zoom(double step);
     /// Moves it as far as needed to lie within the main window.
     void keep_within_desk();
+    /// After the main window has changed its size: a screen that no longer fits is shown within it, and
+    /// scrolls the rest, until the window has room again for the size that it had.
+    void follow_desk();
 
     /// Gives the focus back to the control that had it last.
     void restore_focus();
@@ -64,6 +69,8 @@ private:
     Screen& screen_;
     QScrollArea* view_;
     QSize content_size_;
+    /// The inner size before the main window became too small for it.
+    std::optional<QSize> size_before_narrowing_;
     QToolButton* close_box_;
     QWidget* corner_;
     QPointer<QRubberBand> outline_;

@@ -373,6 +373,29 @@ TEST(Screens, AScreenWiderThanTheMainWindowIsLaidOutAtItsWidthWhereItsControlsAl
     });
 }
 
+TEST(Screens, AScreenOpenWhileTheMainWindowNarrowsKeepsWithinItAndScrollsTheRest)
+{
+    User user({1366, 700});
+    PlainScreen wide(Stack{Line{text_box("Notes"), stretch, button("Far", {})}, stretch, button("Below", {})},
+        "Wide", {1200, 400});
+    user.visit(wide, [&] {
+        wide.move({120, 40});
+        const QSize content = wide.content_size();
+        const QSize opened = wide.size();
+        for (const QSize window : {QSize(1024, 700), QSize(800, 300), QSize(1366, 700)}) {
+            desk().resize(window);
+            user.settle();
+            const QRect room({}, desk().inner_size() + ui::ScreenFrame::border);
+            // Its close box included.
+            EXPECT_TRUE(room.contains(wide.frame().geometry())) << window.width();
+            EXPECT_EQ(wide.content_size(), content);
+            EXPECT_THAT(visual_faults(wide), testing::IsEmpty()) << window.width();
+        }
+        // With room again, it shows whole as it did.
+        EXPECT_EQ(wide.size(), opened);
+    });
+}
+
 TEST(Screens, AScreenLargerThanTheMainWindowScrollsToEachOfItsControls)
 {
     User user({420, 260});
