@@ -397,19 +397,7 @@ protected:
         return seen;
     }
 
-    /// A whole run of the program; its main screen closes after those steps unless they have closed it.
-    int run(const std::function<void()>& on_main_screen)
-    {
-        stop();
-        user.expect_screen(main_title, [&] {
-            ui::Screen& main = user.screen();
-            on_main_screen();
-            user.settle();
-            if (main.is_open())
-                main.close();
-        });
-        return tw2_main();
-    }
+    int run(const std::function<void()>& on_main_screen = [] {}) { return run_whole(user, on_main_screen); }
 
 protected:
     TempFolder desktop;

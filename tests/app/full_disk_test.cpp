@@ -21,7 +21,6 @@ namespace {
 using testing::ElementsAre;
 
 const QString wizard_title = "Quoting Tarnwick solicitation no 101-417 item";
-const QString main_title = "Tarnwick Solicitation Notices";
 
 class FullDisk;
 
@@ -329,19 +328,7 @@ private:
         return said;
     }
 
-    /// A whole run of the program; its main screen closes after those steps unless they have closed it.
-    int run(const std::function<void()>& on_main_screen = [] {})
-    {
-        stop();
-        user.expect_screen(main_title, [&] {
-            ui::Screen& main = user.screen();
-            on_main_screen();
-            user.settle();
-            if (main.is_open())
-                main.close();
-        });
-        return tw2_main();
-    }
+    int run(const std::function<void()>& on_main_screen = [] {}) { return run_whole(user, on_main_screen); }
 
     FaultyFileSystem disk;
     User user;

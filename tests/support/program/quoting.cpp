@@ -1,7 +1,9 @@
 #include "support/program/quoting.h"
 
+#include "core/start_up.h"
 #include "core/value_utilities.h"
 #include "quotes/quote_store.h"
+#include "support/user.h"
 
 #include <QScopeGuard>
 
@@ -24,6 +26,19 @@ void Quoting::make_notice()
         Table::cursor({integer("trn_id_a15"), text("mcage", 5), text("part_no", 32), text("aprved_a15", 1)});
     notice.part_numbers.add_tag({"mpn", "STR(trn_id_a15,10)+part_no"});
     notice.destinations = Table::cursor({integer("trn_id_a14"), text("itemno_dst", 6), text("add1_dst", 80)});
+}
+
+int Quoting::run_whole(User& user, const std::function<void()>& on_main_screen)
+{
+    stop();
+    user.expect_screen("Tarnwick Solicitation Notices", [&] {
+        ui::Screen& main = user.screen();
+        on_main_screen();
+        user.settle();
+        if (main.is_open())
+            main.close();
+    });
+    return tw2_main();
 }
 
 void Quoting::add_item(int trn_id, const Values& changes)

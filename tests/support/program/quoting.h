@@ -5,6 +5,8 @@
 
 namespace tw::test {
 
+class User;
+
 /// A started program with a notice, "101-417", whose tables live in memory and are empty at first.
 class Quoting : public ProgramFolder {
 protected:
@@ -20,6 +22,10 @@ protected:
     /// The line with that id; the test ends when there is none.
     static Row line(int idnqtb);
     static Row quote_file(int idnqta);
+    /// A whole run of the program, which the user meets on its main screen; that screen closes after these
+    /// steps unless they have closed it. Gives the run's exit code.
+    int run_whole(
+        User& user, const std::function<void()>& on_main_screen = [] {});
 
     NoticeTables notice;
 };
