@@ -68,13 +68,25 @@ public:
 
     Told back_up_on_a_full_disk()
     {
+        return back_up_with_a_failing_compressor(
+            0, fmt("There is no room left on the disk of '%1'.", pub.pub_twx_bku_folder));
+    }
+
+    /// More than the whole backup takes is left, so the disk is not what stopped the compressor.
+    Told back_up_on_a_nearly_full_disk()
+    {
+        return back_up_with_a_failing_compressor(48 * 1024, "The compressor ended with status 1.");
+    }
+
+    Told back_up_with_a_failing_compressor(qint64 free_bytes, const QString& cause)
+    {
         add_item(70);
         EXPECT_TRUE(quote());
         // What a compressor does on a full disk: it ends with a status, and says nothing of the reason.
         const Path compressor = folder / "pkzip.exe";
         replace_file(compressor, "#!/bin/sh\nexit 1\n");
         QFile::setPermissions(compressor.text(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        disk.report_free_space(0);
+        disk.report_free_space(free_bytes);
         dialogs.expect("Unable to compress");
         EXPECT_EQ(run([&] {
             user.expect_screen("Maintenance", [&] { user.click("BackUp & Exit"); });
@@ -87,8 +99,7 @@ public:
         EXPECT_TRUE(match.hasMatch()) << seen.toStdString();
         EXPECT_TRUE(match.captured(2).startsWith(folder.path().text()));
         EXPECT_TRUE(match.captured(3).startsWith(pub.pub_twx_bku_folder.text()));
-        return {seen, match.captured(1),
-            fmt("There is no room left on the disk of '%1'.", pub.pub_twx_bku_folder)};
+        return {seen, match.captured(1), cause};
     }
 
     Told restore_a_damaged_archive()
@@ -481,6 +492,7 @@ TEST_P(Causes, KeepTheUsualWordsFirstAndSayWhyAfterThem)
 
 INSTANTIATE_TEST_SUITE_P(PathsAndFailures, Causes,
     testing::Values(Case{"BackUpAndExitOnAFullDisk", &Causes::back_up_on_a_full_disk},
+        Case{"BackUpAndExitOnANearlyFullDisk", &Causes::back_up_on_a_nearly_full_disk},
         Case{"RestoreOfADamagedArchive", &Causes::restore_a_damaged_archive},
         Case{"RestoreOfACutArchive", &Causes::restore_a_cut_archive},
         Case{"DownloadOntoADiskThatFills", &Causes::download_onto_a_disk_that_fills},
