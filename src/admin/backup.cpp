@@ -66,12 +66,15 @@ qint64 growth_for_item(const Path& item)
 /// folder that is read-only, or a disk without room for the item beside a whole copy of the archive, which
 /// the compressor writes anew for each item. A disk gives room by whole blocks, and the copy's end record
 /// needs one even for an empty folder; a disk with more room than the copy could take is not blamed.
-QString cause_of_failed_run(const ApplicationRun& run, const Path& item, const Path& archive)
+QString cause_of_failed_run(
+    const ApplicationRun& run, const Path& compressor, const Path& item, const Path& archive)
 {
     constexpr qint64 block_bytes = 4096;
     constexpr qint64 end_record_bytes = 22;
+    if (run.timed_out)
+        return fmt("The compressor did not end within %1 seconds.", seconds_for_an_item);
     if (!run.completion)
-        return run.completion.text();
+        return fmt("The compressor '%1' could not be started.", compressor);
     if (item.is_file()) {
         if (const Attempt read = tolerate([&] { file_system().open(item, OpenMode::read); }); !read)
             return read.message();
@@ -97,7 +100,7 @@ std::optional<QString> failure_to_append(const Path& compressor, const Path& arc
     const QString command = fmt("%1 -P %2 %3", quote_argument(compressor.resolved()),
         quote_argument(archive.resolved()), quote_argument(item.resolved()));
     if (const ApplicationRun run = run_for_exit_status(command, seconds_for_an_item); !run.succeeded())
-        return cause_of_failed_run(run, item, archive);
+        return cause_of_failed_run(run, compressor, item, archive);
     return std::nullopt;
 }
 

@@ -78,15 +78,25 @@ public:
         return back_up_with_a_failing_compressor(48 * 1024, "The compressor ended with status 1.");
     }
 
-    Told back_up_with_a_failing_compressor(qint64 free_bytes, const QString& cause)
+    /// As after a copy that lost the mode bits of the program folder.
+    Told back_up_with_a_compressor_that_cannot_start()
+    {
+        return back_up_with_a_failing_compressor(
+            -1, fmt("The compressor '%1' could not be started.", folder / "pkzip.exe"), false);
+    }
+
+    /// Free bytes below none leave the disk as it is.
+    Told back_up_with_a_failing_compressor(qint64 free_bytes, const QString& cause, bool is_runnable = true)
     {
         add_item(70);
         EXPECT_TRUE(quote());
         // What a compressor does on a full disk: it ends with a status, and says nothing of the reason.
         const Path compressor = folder / "pkzip.exe";
         replace_file(compressor, "#!/bin/sh\nexit 1\n");
-        QFile::setPermissions(compressor.text(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        disk.report_free_space(free_bytes);
+        QFile::setPermissions(compressor.text(),
+            QFile::ReadOwner | QFile::WriteOwner | (is_runnable ? QFile::ExeOwner : QFile::Permissions()));
+        if (free_bytes >= 0)
+            disk.report_free_space(free_bytes);
         dialogs.expect("Unable to compress");
         EXPECT_EQ(run([&] {
             user.expect_screen("Maintenance", [&] { user.click("BackUp & Exit"); });
@@ -493,6 +503,8 @@ TEST_P(Causes, KeepTheUsualWordsFirstAndSayWhyAfterThem)
 INSTANTIATE_TEST_SUITE_P(PathsAndFailures, Causes,
     testing::Values(Case{"BackUpAndExitOnAFullDisk", &Causes::back_up_on_a_full_disk},
         Case{"BackUpAndExitOnANearlyFullDisk", &Causes::back_up_on_a_nearly_full_disk},
+        Case{"BackUpAndExitWithACompressorThatCannotStart",
+            &Causes::back_up_with_a_compressor_that_cannot_start},
         Case{"RestoreOfADamagedArchive", &Causes::restore_a_damaged_archive},
         Case{"RestoreOfACutArchive", &Causes::restore_a_cut_archive},
         Case{"DownloadOntoADiskThatFills", &Causes::download_onto_a_disk_that_fills},
