@@ -86,7 +86,8 @@ Result<Release> get_tarnwick_dnl_version(const QString& running_version, const Q
     const WorkFile reply(client_path(".txt"));
     const Result<Release> release = http_download(request, reply.path())
         ? read_version_reply(filename_to_data(reply.path()), running_version)
-        : fail("Unable to connect to  %1. Is the Internet connection working?", query_url);
+        : with_cause(fail("Unable to connect to  %1. Is the Internet connection working?", query_url),
+            cause_in_folder(reply.path().folder()));
 
     pub.pub_comp.extra = release.value_or({}).sub_folder;
     if (!release)

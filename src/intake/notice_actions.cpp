@@ -80,8 +80,11 @@ Completion download_notices(DownloadMode mode, const Progress& progress)
     const Progress tell_progress = progress ? progress : [](const QString&) {};
     tell_progress("Download solicitation file information.");
     const Result<Table> list = get_twx_dnl_view(account, solicitation_file);
+    // The reply is written into the temp folder, which may be why it failed.
     if (!list)
-        return fail("Unable to connect to  %1. Is the Internet connection working?", account.address);
+        return with_cause(
+            fail("Unable to connect to  %1. Is the Internet connection working?", account.address),
+            cause_in_folder(pub.pub_temp));
 
     Remarks remarks;
     const Completion outcome =

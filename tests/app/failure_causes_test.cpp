@@ -151,6 +151,30 @@ public:
             fmt("There is no room left on the disk of '%1'.", pub.pub_temp)};
     }
 
+    /// The list of new files is written into the temp folder before anything else.
+    Told download_into_a_read_only_temp_folder()
+    {
+        Sandbox sandbox{{"web"}, {"size=10"}};
+        sandbox.store_settings();
+        make_read_only(pub.pub_temp);
+        disk.honour_read_only_folders();
+        const QString seen = on_main_screen([&] { user.click("Download Notices"); });
+        make_writable(pub.pub_temp);
+        return {seen, unable_to_connect(seen, sandbox), fmt("The folder '%1' is read-only.", pub.pub_temp)};
+    }
+
+    /// The version is asked for first, and its reply is written into the temp folder.
+    Told download_software_onto_a_full_temp_disk()
+    {
+        Sandbox sandbox{{"web"}};
+        sandbox.store_settings();
+        disk.refuse_writes(pub.pub_temp.text());
+        disk.report_free_space(0);
+        const QString seen = on_main_screen([&] { user.click("Download Software"); });
+        return {seen, unable_to_connect(seen, sandbox),
+            fmt("There is no room left on the disk of '%1'.", pub.pub_temp)};
+    }
+
     Told download_software_that_comes_cut_short()
     {
         const QString cause = "It cannot be read as a ZIP archive.";
@@ -354,6 +378,16 @@ protected:
         return {seen, first, seen.mid(first.size() + 1)};
     }
 
+    /// Its first words, which name a server of the sandbox.
+    static QString unable_to_connect(const QString& seen, const Sandbox& sandbox)
+    {
+        EXPECT_FALSE(seen.contains(sandbox.setting("lgpass_x01")));
+        const QRegularExpression named(
+            "^(Unable to connect to  http://127\\.0\\.0\\.1:\\d+/\\. Is the Internet "
+            "connection working\\?) ");
+        return named.match(seen).captured(1);
+    }
+
     Told download_software(
         const std::function<void(Sandbox&, FaultyFileSystem&)>& fault, const QString& cause)
     {
@@ -508,6 +542,8 @@ INSTANTIATE_TEST_SUITE_P(PathsAndFailures, Causes,
         Case{"RestoreOfADamagedArchive", &Causes::restore_a_damaged_archive},
         Case{"RestoreOfACutArchive", &Causes::restore_a_cut_archive},
         Case{"DownloadOntoADiskThatFills", &Causes::download_onto_a_disk_that_fills},
+        Case{"DownloadIntoAReadOnlyTempFolder", &Causes::download_into_a_read_only_temp_folder},
+        Case{"SoftwareDownloadOntoAFullTempDisk", &Causes::download_software_onto_a_full_temp_disk},
         Case{"SoftwareDownloadThatComesCutShort", &Causes::download_software_that_comes_cut_short},
         Case{"SoftwareDownloadOntoADiskThatFills", &Causes::download_software_onto_a_disk_that_fills},
         Case{"QuoteExportIntoAReadOnlyFolder", &Causes::export_quotes_into_a_read_only_folder},
