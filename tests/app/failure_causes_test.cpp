@@ -263,6 +263,30 @@ public:
         return {seen, "EDI batch 1 was already sent (FTPed), so nothing was changed.", {}};
     }
 
+    /// The invoices and the batch keep their status, and the same button closes it once there is room.
+    Told close_a_batch_on_a_full_disk()
+    {
+        EXPECT_TRUE(import_awards({award(1, 1)}));
+        EXPECT_TRUE(add_to_edi_batch({1, 10}));
+        const QStringList before = stored(k03, "status") + stored(k04, "status");
+        QString seen;
+        user.expect_screen("Contracts Manager", [&] {
+            user.click("Export & Print");
+            user.click("Close ");
+            disk.refuse_writes();
+            user.click("Process Batch");
+            seen = user.status();
+            disk.mend();
+            EXPECT_EQ(stored(k03, "status") + stored(k04, "status"), before);
+            user.click("Process Batch");
+            EXPECT_EQ(user.status(), "EDI batch process completed successfully.");
+            user.screen().close();
+        });
+        user.choose_menu("Contracts Manager");
+        EXPECT_THAT(stored(k03, "status"), testing::ElementsAre("complete"));
+        return {seen, "The disk is full, so EDI batch 1 was not closed.", "Make room on it, and try again."};
+    }
+
     /// As the user met it: an invoice is stored, the disk fills, and the contracts screen closes before the
     /// viewer is asked for.
     Told view_a_notice_on_a_full_disk()
@@ -553,6 +577,7 @@ INSTANTIATE_TEST_SUITE_P(PathsAndFailures, Causes,
         Case{"QuoteUploadWithoutAChannelIntoAReadOnlyFolder",
             &Causes::upload_quotes_without_a_channel_into_a_read_only_folder},
         Case{"CloseOfABatchThatWasSent", &Causes::close_a_batch_that_was_sent},
+        Case{"CloseOfABatchOnAFullDisk", &Causes::close_a_batch_on_a_full_disk},
         Case{"ViewNoticeOnAFullDisk", &Causes::view_a_notice_on_a_full_disk},
         Case{"QueryOnAFullDisk", &Causes::query_on_a_full_disk},
         Case{"SoftwareDownloadOnAFullDisk", &Causes::download_software_on_a_full_disk},
