@@ -128,6 +128,24 @@ public:
         return told;
     }
 
+    /// The directory's entry for the first member with data says that it starts far behind the end.
+    Told restore_an_archive_with_a_misplaced_member()
+    {
+        const Path archive = archive_to_restore();
+        QByteArray bytes = read_file(archive);
+        const auto field = [&](qsizetype at) { return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8; };
+        qsizetype entry = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+        while (field(entry + 20) == 0 && field(entry + 22) == 0)
+            entry += 46 + field(entry + 28) + field(entry + 30) + field(entry + 32);
+        bytes[entry + 44] = char(0x40);
+        replace_file(archive, bytes);
+        const Told told = restore(archive);
+        const QRegularExpression member(
+            "^Member '[^']+' cannot be found where the archive's directory puts it\\.$");
+        EXPECT_TRUE(member.match(told.cause).hasMatch()) << told.cause.toStdString();
+        return told;
+    }
+
     Told restore_a_cut_archive()
     {
         const Path archive = archive_to_restore();
@@ -565,6 +583,7 @@ INSTANTIATE_TEST_SUITE_P(PathsAndFailures, Causes,
             &Causes::back_up_with_a_compressor_that_cannot_start},
         Case{"RestoreOfADamagedArchive", &Causes::restore_a_damaged_archive},
         Case{"RestoreOfACutArchive", &Causes::restore_a_cut_archive},
+        Case{"RestoreOfAnArchiveWithAMisplacedMember", &Causes::restore_an_archive_with_a_misplaced_member},
         Case{"DownloadOntoADiskThatFills", &Causes::download_onto_a_disk_that_fills},
         Case{"DownloadIntoAReadOnlyTempFolder", &Causes::download_into_a_read_only_temp_folder},
         Case{"SoftwareDownloadOntoAFullTempDisk", &Causes::download_software_onto_a_full_temp_disk},
