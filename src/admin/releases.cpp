@@ -82,17 +82,19 @@ Completion replace_launcher(const Path& package)
 
 Result<Release> get_tarnwick_dnl_version(const QString& running_version, const QString& query_url)
 {
-    const QString request = query_url + "Queries/getver_10.asp?ver=" + running_version;
+    const QString asked = "Queries/getver_10.asp?ver=" + running_version;
     const WorkFile reply(client_path(".txt"));
-    const Result<Release> release = http_download(request, reply.path())
+    // A login written into the address stays out of the texts.
+    const Result<Release> release = http_download(query_url + asked, reply.path())
         ? read_version_reply(filename_to_data(reply.path()), running_version)
-        : with_cause(fail("Unable to connect to  %1. Is the Internet connection working?", query_url),
+        : with_cause(
+            fail("Unable to connect to  %1. Is the Internet connection working?", shown_url(query_url)),
             cause_in_folder(reply.path().folder()));
 
     pub.pub_comp.extra = release.value_or({}).sub_folder;
     if (!release)
         return release;
-    return {*release, succeed("Requesting current Tarnwick version from %1", request)};
+    return {*release, succeed("Requesting current Tarnwick version from %1%2", shown_url(query_url), asked)};
 }
 
 Result<Path> download_tarnwick_sw_release(
@@ -132,14 +134,14 @@ Completion look_for_and_download_software(const std::function<void(const QString
     const QString home_url = get_tarnwick_www_home_url();
     const QString query_url = trim(getkey("tarnwick_web_query_url"));
 
-    show_step("Requesting current Tarnwick version from " + query_url);
+    show_step("Requesting current Tarnwick version from " + shown_url(query_url));
     const Result<Release> release = get_tarnwick_dnl_version(running_version, query_url);
     if (!release)
         return {1, release.text()};
     if (!user_wants(*release, running_version))
         return cancelled();
 
-    show_step(fmt("Downloading Tarnwick version %1 from %2", release->version, home_url));
+    show_step(fmt("Downloading Tarnwick version %1 from %2", release->version, shown_url(home_url)));
     const Result<Path> package = download_tarnwick_sw_release(
         home_url, release->sub_folder, getkey_or("zip file directory", pub.pub_default_location.text()));
     if (!package)

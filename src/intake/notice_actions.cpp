@@ -9,6 +9,7 @@
 #include "platform/base/dialogs.h"
 #include "platform/base/files.h"
 #include "transfer/compression.h"
+#include "transfer/http_download.h"
 
 namespace tw {
 namespace {
@@ -83,7 +84,7 @@ Completion download_notices(DownloadMode mode, const Progress& progress)
     // The reply is written into the temp folder, which may be why it failed.
     if (!list)
         return with_cause(
-            fail("Unable to connect to  %1. Is the Internet connection working?", account.address),
+            fail("Unable to connect to  %1. Is the Internet connection working?", shown_url(account.address)),
             cause_in_folder(pub.pub_temp));
 
     Remarks remarks;

@@ -174,6 +174,7 @@ public:
     {
         Sandbox sandbox{{"web"}, {"size=10"}};
         sandbox.store_settings();
+        write_login_into_query_address();
         make_read_only(pub.pub_temp);
         disk.honour_read_only_folders();
         const QString seen = on_main_screen([&] { user.click("Download Notices"); });
@@ -186,6 +187,7 @@ public:
     {
         Sandbox sandbox{{"web"}};
         sandbox.store_settings();
+        write_login_into_query_address();
         disk.refuse_writes(pub.pub_temp.text());
         disk.report_free_space(0);
         const QString seen = on_main_screen([&] { user.click("Download Software"); });
@@ -418,6 +420,13 @@ protected:
         const QString seen = dialogs.questions.back().text;
         const QString first = fmt("Unable to restore %1.", archive);
         return {seen, first, seen.mid(first.size() + 1)};
+    }
+
+    /// As a proxy that asks for one may be given it.
+    static void write_login_into_query_address()
+    {
+        const QString address = getkey("tarnwick_web_query_url");
+        putkey("tarnwick_web_query_url", QString(address).replace("://", "://tarnwick:" + password + "@"));
     }
 
     /// Its first words, which name a server of the sandbox.
