@@ -256,6 +256,29 @@ public:
             fmt("The folder '%1' is read-only.", desktop.path())};
     }
 
+    /// The lines are copied into the temp folder before anything is sent, and nothing is marked as sent.
+    Told upload_quotes_onto_a_full_disk()
+    {
+        add_item(70);
+        EXPECT_TRUE(quote({{"scage_qtb", "1abc2"}}));
+        closeqta(1);
+        putkey("send_eMail_enabled", "no");
+        putkey("lgnnam_x01", "");
+        QString seen;
+        user.expect_screen("Quotation File Details", [&] {
+            user.click("Upload Quote file");
+            disk.refuse_writes(pub.pub_temp.text());
+            user.click("Upload Quotes");
+            seen = user.status();
+            disk.mend();
+            user.screen().close();
+        });
+        user.choose_menu("Quote Files");
+        EXPECT_FALSE(line(1).flag("sent_qtb"));
+        EXPECT_FALSE((desktop / "a1-1ABC2.twz").exists());
+        return {seen, "The disk is full, so 1abc2-1 was not uploaded.", "Make room on it, and try again."};
+    }
+
     Told close_a_batch_that_was_sent()
     {
         EXPECT_TRUE(import_awards({award(1, 1)}));
@@ -604,6 +627,7 @@ INSTANTIATE_TEST_SUITE_P(PathsAndFailures, Causes,
         Case{"QuoteUploadWithoutAChannel", &Causes::upload_quotes_without_a_channel},
         Case{"QuoteUploadWithoutAChannelIntoAReadOnlyFolder",
             &Causes::upload_quotes_without_a_channel_into_a_read_only_folder},
+        Case{"QuoteUploadOntoAFullDisk", &Causes::upload_quotes_onto_a_full_disk},
         Case{"CloseOfABatchThatWasSent", &Causes::close_a_batch_that_was_sent},
         Case{"CloseOfABatchOnAFullDisk", &Causes::close_a_batch_on_a_full_disk},
         Case{"ViewNoticeOnAFullDisk", &Causes::view_a_notice_on_a_full_disk},
