@@ -152,7 +152,8 @@ Completion write_archive(const Path& compressor, const Path& archive, const Back
             return added;
     }
     if (const Attempt listed = tolerate([&] { write_list(list.path(), items); }); !listed)
-        return cannot_compress(list.path(), archive, listed.message());
+        return cannot_compress(list.path(), archive,
+            is_disk_full(*listed.error) ? no_room_on_disk_of(list.path().folder()) : listed.message());
     if (Completion added = add(list.path()); !added)
         return added;
     if (const BackupItem* missing = missing_item(draft, items))
