@@ -105,17 +105,19 @@ Result<Path> download_tarnwick_sw_release(
     const auto discard = [&] { return tolerate([&] { erase_file(package); }); };
 
     if (!discard())
-        return {package, fail("Unable to complete the download.")};
-    // A disk that filled meanwhile, or a package that came damaged or cut short, is named; the other
-    // failures of the fetch are the server's.
+        return {
+            package, with_cause(fail("Unable to complete the download."), cause_in_folder(package.folder()))};
+    // A disk that filled meanwhile, a folder that cannot take the package, or a package that came damaged or
+    // cut short, is named; the other failures of the fetch are the server's.
     QString cause;
     if (const Completion fetched = http_download(address, package, release_download_limit); !fetched) {
-        if (fetched.is_disk_full() || reports_full_disk(fetched.text()))
-            cause = no_room_on_disk_of(package.folder());
+        cause = fetched.is_disk_full() || reports_full_disk(fetched.text())
+            ? no_room_on_disk_of(package.folder())
+            : cause_in_folder(package.folder());
     } else if (const Attempt tested = tolerate([&] { cause = zip_fault(package); }); !tested)
         cause = tested.message();
     else if (cause.isEmpty())
-        return {package, succeed("Downloading Tarnwick version from %1", address)};
+        return {package, succeed("Downloading Tarnwick version from %1", shown_url(address))};
     discard();
     return {package, with_cause(fail("Unable to complete the download."), cause)};
 }
