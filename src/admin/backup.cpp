@@ -46,40 +46,51 @@ Completion cannot_compress(const Path& item, const Path& archive, const QString&
     return with_cause(fail("Unable to compress %1 to %2", item, archive), said);
 }
 
-/// What the compressor would have to read for the item: the file, or the files that the pattern takes.
-qint64 bytes_of_item(const Path& item)
+/// The most that the archive can grow by for the item: its files stored as they are, with a little for data
+/// that does not shrink, and a header in the archive and one in its directory for each of them.
+qint64 growth_for_item(const Path& item)
 {
+    constexpr qint64 header_bytes = 256;
+    const auto growth_for_file = [](const Path& file, qint64 size) {
+        return size + size / 256 + header_bytes + 2 * file.resolved().toUtf8().size();
+    };
     if (item.is_file())
-        return file_name_to_size(item);
+        return growth_for_file(item, file_name_to_size(item));
     qint64 bytes = 0;
     for (const FolderEntry& entry : list_folder(item.folder()))
-        bytes += entry.is_folder ? 0 : entry.size;
+        bytes += entry.is_folder ? 0 : growth_for_file(entry.path, entry.size);
     return bytes;
 }
 
 /// The compressor tells only its exit status, so its cause is looked for: an item that cannot be read, a
 /// folder that is read-only, or a disk without room for the item beside a whole copy of the archive, which
-/// the compressor writes anew for each item. Its headers and directory need room too, even for an empty
-/// folder, so a disk with less than that left counts as full.
-QString cause_of_failed_run(const ApplicationRun& run, const Path& item, const Path& archive)
+/// the compressor writes anew for each item. A disk gives room by whole blocks, and the copy's end record
+/// needs one even for an empty folder; a disk with more room than the copy could take is not blamed.
+QString cause_of_failed_run(
+    const ApplicationRun& run, const Path& compressor, const Path& item, const Path& archive)
 {
-    constexpr qint64 room_for_headers = 64 * 1024;
+    constexpr qint64 block_bytes = 4096;
+    constexpr qint64 end_record_bytes = 22;
+    if (run.timed_out)
+        return fmt("The compressor did not end within %1 seconds.", seconds_for_an_item);
     if (!run.completion)
-        return run.completion.text();
+        return fmt("The compressor '%1' could not be started.", compressor);
     if (item.is_file()) {
         if (const Attempt read = tolerate([&] { file_system().open(item, OpenMode::read); }); !read)
             return read.message();
     }
     const Path folder = archive.folder();
+    if (is_read_only(folder))
+        return fmt("The folder '%1' is read-only.", folder);
     bool is_full = false;
     tolerate([&] {
-        const qint64 archive_bytes = archive.is_file() ? file_name_to_size(archive) : 0;
-        is_full = file_system().free_space(folder) < archive_bytes + bytes_of_item(item) + room_for_headers;
+        const qint64 archive_bytes = archive.is_file() ? file_name_to_size(archive) : end_record_bytes;
+        const qint64 copy_bytes = archive_bytes + growth_for_item(item);
+        const qint64 blocks = (copy_bytes + block_bytes - 1) / block_bytes + 1;
+        is_full = file_system().free_space(folder) < blocks * block_bytes;
     });
     if (is_full)
         return no_room_on_disk_of(folder);
-    if (is_read_only(folder))
-        return fmt("The folder '%1' is read-only.", folder);
     return fmt("The compressor ended with status %1.", run.exit_status);
 }
 
@@ -89,7 +100,7 @@ std::optional<QString> failure_to_append(const Path& compressor, const Path& arc
     const QString command = fmt("%1 -P %2 %3", quote_argument(compressor.resolved()),
         quote_argument(archive.resolved()), quote_argument(item.resolved()));
     if (const ApplicationRun run = run_for_exit_status(command, seconds_for_an_item); !run.succeeded())
-        return cause_of_failed_run(run, item, archive);
+        return cause_of_failed_run(run, compressor, item, archive);
     return std::nullopt;
 }
 
@@ -141,7 +152,8 @@ Completion write_archive(const Path& compressor, const Path& archive, const Back
             return added;
     }
     if (const Attempt listed = tolerate([&] { write_list(list.path(), items); }); !listed)
-        return cannot_compress(list.path(), archive, listed.message());
+        return cannot_compress(list.path(), archive,
+            is_disk_full(*listed.error) ? no_room_on_disk_of(list.path().folder()) : listed.message());
     if (Completion added = add(list.path()); !added)
         return added;
     if (const BackupItem* missing = missing_item(draft, items))

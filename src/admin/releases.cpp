@@ -82,18 +82,22 @@ Completion replace_launcher(const Path& package)
 
 Result<Release> get_tarnwick_dnl_version(const QString& running_version, const QString& query_url)
 {
-    const QString request = query_url + "Queries/getver_10.asp?ver=" + running_version;
+    const QString asked = "Queries/getver_10.asp?ver=" + running_version;
     const WorkFile reply(client_path(".txt"));
-    const Completion fetched = http_download(request, reply.path());
+    const Completion fetched = http_download(query_url + asked, reply.path());
+    // A login written into the address stays out of the texts. The reply is written into the temp folder,
+    // which may be why it failed.
+    const QString on_disk = fetched ? QString() : cause_in_folder(reply.path().folder());
     const Result<Release> release = fetched
         ? read_version_reply(filename_to_data(reply.path()), running_version)
-        : with_cause(fail("Unable to connect to  %1. Is the Internet connection working?", query_url),
-            fetched.cause());
+        : with_cause(
+            fail("Unable to connect to  %1. Is the Internet connection working?", shown_url(query_url)),
+            on_disk.isEmpty() ? fetched.cause() : on_disk);
 
     pub.pub_comp.extra = release.value_or({}).sub_folder;
     if (!release)
         return release;
-    return {*release, succeed("Requesting current Tarnwick version from %1", request)};
+    return {*release, succeed("Requesting current Tarnwick version from %1%2", shown_url(query_url), asked)};
 }
 
 Result<Path> download_tarnwick_sw_release(
@@ -104,17 +108,19 @@ Result<Path> download_tarnwick_sw_release(
     const auto discard = [&] { return tolerate([&] { erase_file(package); }); };
 
     if (!discard())
-        return {package, fail("Unable to complete the download.")};
-    // A disk that filled meanwhile, or a package that came damaged or cut short, is named; the other
-    // failures of the fetch are the server's.
+        return {
+            package, with_cause(fail("Unable to complete the download."), cause_in_folder(package.folder()))};
+    // A disk that filled meanwhile, a folder that cannot take the package, or a package that came damaged or
+    // cut short, is named; the other failures of the fetch are the server's.
     QString cause;
     if (const Completion fetched = http_download(address, package, release_download_limit); !fetched) {
-        if (fetched.is_disk_full() || reports_full_disk(fetched.text()))
-            cause = no_room_on_disk_of(package.folder());
+        cause = fetched.is_disk_full() || reports_full_disk(fetched.text())
+            ? no_room_on_disk_of(package.folder())
+            : cause_in_folder(package.folder());
     } else if (const Attempt tested = tolerate([&] { cause = zip_fault(package); }); !tested)
         cause = tested.message();
     else if (cause.isEmpty())
-        return {package, succeed("Downloading Tarnwick version from %1", address)};
+        return {package, succeed("Downloading Tarnwick version from %1", shown_url(address))};
     discard();
     return {package, with_cause(fail("Unable to complete the download."), cause)};
 }
@@ -133,14 +139,14 @@ Completion look_for_and_download_software(const std::function<void(const QString
     const QString home_url = get_tarnwick_www_home_url();
     const QString query_url = trim(getkey("tarnwick_web_query_url"));
 
-    show_step("Requesting current Tarnwick version from " + query_url);
+    show_step("Requesting current Tarnwick version from " + shown_url(query_url));
     const Result<Release> release = get_tarnwick_dnl_version(running_version, query_url);
     if (!release)
         return {1, release.text()};
     if (!user_wants(*release, running_version))
         return cancelled();
 
-    show_step(fmt("Downloading Tarnwick version %1 from %2", release->version, home_url));
+    show_step(fmt("Downloading Tarnwick version %1 from %2", release->version, shown_url(home_url)));
     const Result<Path> package = download_tarnwick_sw_release(
         home_url, release->sub_folder, getkey_or("zip file directory", pub.pub_default_location.text()));
     if (!package)

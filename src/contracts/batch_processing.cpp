@@ -99,7 +99,7 @@ Completion mark(int idnk03, std::optional<Status> invoice_status, Status batch_s
         if (outcome)
             transaction.commit();
     });
-    return stored ? outcome : Completion(1, stored.message());
+    return stored ? outcome : Completion(1, stored.message(), is_disk_full(*stored.error));
 }
 
 /// A batch that has been sent stays as it is, and the user is told so rather than that it was closed.
@@ -148,7 +148,13 @@ Completion process_batch(int idnk03, Channel channel, const std::function<void(c
     if (progress)
         progress("Updating database status.");
     const Completion marked = channel == Channel::none ? mark_closed(batch) : mark_sent(batch, channel);
-    return marked ? succeed("EDI batch process completed successfully.") : marked;
+    if (marked)
+        return succeed("EDI batch process completed successfully.");
+    // Nothing was changed, and the same button works once there is room.
+    const int number = batch.integer("inb_no_k03");
+    return on_full_disk(marked,
+        channel == Channel::none ? fmt("EDI batch %1 was not closed", number)
+                                 : fmt("EDI batch %1 was sent, but not marked as sent", number));
 }
 
 } // namespace tw

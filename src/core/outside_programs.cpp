@@ -17,7 +17,7 @@ ApplicationRun run_for_exit_status(
     if (run.end == ProgramRun::End::not_started)
         return {fail("Error code: %1", run.status)};
     if (run.end == ProgramRun::End::timed_out)
-        return {fail("Process timed out.")};
+        return {fail("Process timed out."), 0, true};
     return {succeed("Process completed"), run.status};
 }
 

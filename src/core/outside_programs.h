@@ -18,6 +18,8 @@ struct ApplicationRun {
     /// What `run_application` gives.
     Completion completion;
     int exit_status = 0;
+    /// Whether it was stopped for lasting past its limit; a failed completion without this never started.
+    bool timed_out = false;
 
     bool succeeded() const { return completion && exit_status == 0; }
 };

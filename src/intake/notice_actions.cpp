@@ -9,6 +9,7 @@
 #include "platform/base/dialogs.h"
 #include "platform/base/files.h"
 #include "transfer/compression.h"
+#include "transfer/http_download.h"
 
 namespace tw {
 namespace {
@@ -80,10 +81,12 @@ Completion download_notices(DownloadMode mode, const Progress& progress)
     const Progress tell_progress = progress ? progress : [](const QString&) {};
     tell_progress("Download solicitation file information.");
     const Result<Table> list = get_twx_dnl_view(account, solicitation_file);
+    // The reply is written into the temp folder, which may be why it failed.
     if (!list) {
+        const QString on_disk = cause_in_folder(pub.pub_temp);
         return with_cause(
-            fail("Unable to connect to  %1. Is the Internet connection working?", account.address),
-            list.completion().cause());
+            fail("Unable to connect to  %1. Is the Internet connection working?", shown_url(account.address)),
+            on_disk.isEmpty() ? list.completion().cause() : on_disk);
     }
 
     Remarks remarks;

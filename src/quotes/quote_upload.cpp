@@ -105,9 +105,12 @@ Completion upload(int idnqta, const QString& message)
 
 Completion idnqta_to_upload(int idnqta, const QString& message)
 {
-    if (!find_quote_file(idnqta))
+    const std::optional<Row> file = find_quote_file(idnqta);
+    if (!file)
         return fail("No quote file selected");
-    return or_failure([&] { return upload(idnqta, message); });
+    // The lines are copied into the temp folder first; a full disk there is the user's to mend.
+    return on_full_disk(or_failure([&] { return upload(idnqta, message); }),
+        fmt("%1 was not uploaded", trim(file->text("qotref_qta"))));
 }
 
 Completion send_quote_via_email(const Path& package, const QString& message, int line_count)

@@ -271,7 +271,8 @@ TEST_F(Backups, CostNoOlderArchiveWhenTheCompressorFailsAndSayWhy)
         disk.refuse_writes(backup_list_name);
         const QString text = try_backup(1).text();
         EXPECT_THAT(text, contains(fmt("%1 to %2", folder / backup_list_name, pub.pub_twx_bku_folder)));
-        EXPECT_TRUE(text.endsWith(".twb. There is no room left on the disk for it.")) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(fmt(".twb. There is no room left on the disk of '%1'.", folder.path())))
+            << text.toStdString();
     }
     EXPECT_THAT(backup_folder(), ElementsAre(good.name()));
 

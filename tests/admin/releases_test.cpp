@@ -74,6 +74,15 @@ TEST_F(Releases, MustBeSoundArchives)
     EXPECT_FALSE((folder / "tarnwick.twz").exists());
 }
 
+/// The downloader tells only that it failed, so the folder that was to take the package is looked at.
+TEST_F(Releases, SayWhyTheirFolderCouldNotTakeThem)
+{
+    write_file(folder / "import", "a file where the folder was");
+    const Path gone = folder / "import/";
+    EXPECT_THAT(download_tarnwick_sw_release(get_tarnwick_www_home_url(), "V3-091613", gone).completion(),
+        completes(1, fmt("Unable to complete the download. The folder '%1' does not exist.", gone)));
+}
+
 TEST_F(Releases, ReplaceTheLauncherOnlyWithWinZipAndConsent)
 {
     const TempFolder maker;

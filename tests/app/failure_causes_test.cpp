@@ -68,13 +68,35 @@ public:
 
     Told back_up_on_a_full_disk()
     {
+        return back_up_with_a_failing_compressor(
+            0, fmt("There is no room left on the disk of '%1'.", pub.pub_twx_bku_folder));
+    }
+
+    /// More than the whole backup takes is left, so the disk is not what stopped the compressor.
+    Told back_up_on_a_nearly_full_disk()
+    {
+        return back_up_with_a_failing_compressor(48 * 1024, "The compressor ended with status 1.");
+    }
+
+    /// As after a copy that lost the mode bits of the program folder.
+    Told back_up_with_a_compressor_that_cannot_start()
+    {
+        return back_up_with_a_failing_compressor(
+            -1, fmt("The compressor '%1' could not be started.", folder / "pkzip.exe"), false);
+    }
+
+    /// Free bytes below none leave the disk as it is.
+    Told back_up_with_a_failing_compressor(qint64 free_bytes, const QString& cause, bool is_runnable = true)
+    {
         add_item(70);
         EXPECT_TRUE(quote());
         // What a compressor does on a full disk: it ends with a status, and says nothing of the reason.
         const Path compressor = folder / "pkzip.exe";
         replace_file(compressor, "#!/bin/sh\nexit 1\n");
-        QFile::setPermissions(compressor.text(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        disk.report_free_space(0);
+        QFile::setPermissions(compressor.text(),
+            QFile::ReadOwner | QFile::WriteOwner | (is_runnable ? QFile::ExeOwner : QFile::Permissions()));
+        if (free_bytes >= 0)
+            disk.report_free_space(free_bytes);
         dialogs.expect("Unable to compress");
         EXPECT_EQ(run([&] {
             user.expect_screen("Maintenance", [&] { user.click("BackUp & Exit"); });
@@ -87,8 +109,7 @@ public:
         EXPECT_TRUE(match.hasMatch()) << seen.toStdString();
         EXPECT_TRUE(match.captured(2).startsWith(folder.path().text()));
         EXPECT_TRUE(match.captured(3).startsWith(pub.pub_twx_bku_folder.text()));
-        return {seen, match.captured(1),
-            fmt("There is no room left on the disk of '%1'.", pub.pub_twx_bku_folder)};
+        return {seen, match.captured(1), cause};
     }
 
     Told restore_a_damaged_archive()
@@ -103,6 +124,24 @@ public:
         const Told told = restore(archive);
         const QRegularExpression member(
             "^Member '[^']+' (does not match its checksum|cannot be read: .+)\\.$");
+        EXPECT_TRUE(member.match(told.cause).hasMatch()) << told.cause.toStdString();
+        return told;
+    }
+
+    /// The directory's entry for the first member with data says that it starts far behind the end.
+    Told restore_an_archive_with_a_misplaced_member()
+    {
+        const Path archive = archive_to_restore();
+        QByteArray bytes = read_file(archive);
+        const auto field = [&](qsizetype at) { return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8; };
+        qsizetype entry = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+        while (field(entry + 20) == 0 && field(entry + 22) == 0)
+            entry += 46 + field(entry + 28) + field(entry + 30) + field(entry + 32);
+        bytes[entry + 44] = char(0x40);
+        replace_file(archive, bytes);
+        const Told told = restore(archive);
+        const QRegularExpression member(
+            "^Member '[^']+' cannot be found where the archive's directory puts it\\.$");
         EXPECT_TRUE(member.match(told.cause).hasMatch()) << told.cause.toStdString();
         return told;
     }
@@ -127,6 +166,32 @@ public:
         EXPECT_FALSE(seen.contains(sandbox.setting("lgpass_x01")));
         const QRegularExpression named("^(Unable to download \\d+-417)\\. ");
         return {seen, named.match(seen).captured(1),
+            fmt("There is no room left on the disk of '%1'.", pub.pub_temp)};
+    }
+
+    /// The list of new files is written into the temp folder before anything else.
+    Told download_into_a_read_only_temp_folder()
+    {
+        Sandbox sandbox{{"web"}, {"size=10"}};
+        sandbox.store_settings();
+        write_login_into_query_address();
+        make_read_only(pub.pub_temp);
+        disk.honour_read_only_folders();
+        const QString seen = on_main_screen([&] { user.click("Download Notices"); });
+        make_writable(pub.pub_temp);
+        return {seen, unable_to_connect(seen, sandbox), fmt("The folder '%1' is read-only.", pub.pub_temp)};
+    }
+
+    /// The version is asked for first, and its reply is written into the temp folder.
+    Told download_software_onto_a_full_temp_disk()
+    {
+        Sandbox sandbox{{"web"}};
+        sandbox.store_settings();
+        write_login_into_query_address();
+        disk.refuse_writes(pub.pub_temp.text());
+        disk.report_free_space(0);
+        const QString seen = on_main_screen([&] { user.click("Download Software"); });
+        return {seen, unable_to_connect(seen, sandbox),
             fmt("There is no room left on the disk of '%1'.", pub.pub_temp)};
     }
 
@@ -191,6 +256,29 @@ public:
             fmt("The folder '%1' is read-only.", desktop.path())};
     }
 
+    /// The lines are copied into the temp folder before anything is sent, and nothing is marked as sent.
+    Told upload_quotes_onto_a_full_disk()
+    {
+        add_item(70);
+        EXPECT_TRUE(quote({{"scage_qtb", "1abc2"}}));
+        closeqta(1);
+        putkey("send_eMail_enabled", "no");
+        putkey("lgnnam_x01", "");
+        QString seen;
+        user.expect_screen("Quotation File Details", [&] {
+            user.click("Upload Quote file");
+            disk.refuse_writes(pub.pub_temp.text());
+            user.click("Upload Quotes");
+            seen = user.status();
+            disk.mend();
+            user.screen().close();
+        });
+        user.choose_menu("Quote Files");
+        EXPECT_FALSE(line(1).flag("sent_qtb"));
+        EXPECT_FALSE((desktop / "a1-1ABC2.twz").exists());
+        return {seen, "The disk is full, so 1abc2-1 was not uploaded.", "Make room on it, and try again."};
+    }
+
     Told close_a_batch_that_was_sent()
     {
         EXPECT_TRUE(import_awards({award(1, 1)}));
@@ -216,6 +304,30 @@ public:
         EXPECT_EQ(statuses(), before);
         EXPECT_EQ(before.first(), "FTPed");
         return {seen, "EDI batch 1 was already sent (FTPed), so nothing was changed.", {}};
+    }
+
+    /// The invoices and the batch keep their status, and the same button closes it once there is room.
+    Told close_a_batch_on_a_full_disk()
+    {
+        EXPECT_TRUE(import_awards({award(1, 1)}));
+        EXPECT_TRUE(add_to_edi_batch({1, 10}));
+        const QStringList before = stored(k03, "status") + stored(k04, "status");
+        QString seen;
+        user.expect_screen("Contracts Manager", [&] {
+            user.click("Export & Print");
+            user.click("Close ");
+            disk.refuse_writes();
+            user.click("Process Batch");
+            seen = user.status();
+            disk.mend();
+            EXPECT_EQ(stored(k03, "status") + stored(k04, "status"), before);
+            user.click("Process Batch");
+            EXPECT_EQ(user.status(), "EDI batch process completed successfully.");
+            user.screen().close();
+        });
+        user.choose_menu("Contracts Manager");
+        EXPECT_THAT(stored(k03, "status"), testing::ElementsAre("complete"));
+        return {seen, "The disk is full, so EDI batch 1 was not closed.", "Make room on it, and try again."};
     }
 
     /// As the user met it: an invoice is stored, the disk fills, and the contracts screen closes before the
@@ -331,6 +443,23 @@ protected:
         const QString seen = dialogs.questions.back().text;
         const QString first = fmt("Unable to restore %1.", archive);
         return {seen, first, seen.mid(first.size() + 1)};
+    }
+
+    /// As a proxy that asks for one may be given it.
+    static void write_login_into_query_address()
+    {
+        const QString address = getkey("tarnwick_web_query_url");
+        putkey("tarnwick_web_query_url", QString(address).replace("://", "://tarnwick:" + password + "@"));
+    }
+
+    /// Its first words, which name a server of the sandbox.
+    static QString unable_to_connect(const QString& seen, const Sandbox& sandbox)
+    {
+        EXPECT_FALSE(seen.contains(sandbox.setting("lgpass_x01")));
+        const QRegularExpression named(
+            "^(Unable to connect to  http://127\\.0\\.0\\.1:\\d+/\\. Is the Internet "
+            "connection working\\?) ");
+        return named.match(seen).captured(1);
     }
 
     Told download_software(
@@ -469,9 +598,15 @@ TEST_P(Causes, KeepTheUsualWordsFirstAndSayWhyAfterThem)
 
 INSTANTIATE_TEST_SUITE_P(PathsAndFailures, Causes,
     testing::Values(Case{"BackUpAndExitOnAFullDisk", &Causes::back_up_on_a_full_disk},
+        Case{"BackUpAndExitOnANearlyFullDisk", &Causes::back_up_on_a_nearly_full_disk},
+        Case{"BackUpAndExitWithACompressorThatCannotStart",
+            &Causes::back_up_with_a_compressor_that_cannot_start},
         Case{"RestoreOfADamagedArchive", &Causes::restore_a_damaged_archive},
         Case{"RestoreOfACutArchive", &Causes::restore_a_cut_archive},
+        Case{"RestoreOfAnArchiveWithAMisplacedMember", &Causes::restore_an_archive_with_a_misplaced_member},
         Case{"DownloadOntoADiskThatFills", &Causes::download_onto_a_disk_that_fills},
+        Case{"DownloadIntoAReadOnlyTempFolder", &Causes::download_into_a_read_only_temp_folder},
+        Case{"SoftwareDownloadOntoAFullTempDisk", &Causes::download_software_onto_a_full_temp_disk},
         Case{"SoftwareDownloadThatComesCutShort", &Causes::download_software_that_comes_cut_short},
         Case{"SoftwareDownloadOntoADiskThatFills", &Causes::download_software_onto_a_disk_that_fills},
         Case{"QuoteExportIntoAReadOnlyFolder", &Causes::export_quotes_into_a_read_only_folder},
@@ -480,7 +615,9 @@ INSTANTIATE_TEST_SUITE_P(PathsAndFailures, Causes,
         Case{"QuoteUploadWithoutAChannel", &Causes::upload_quotes_without_a_channel},
         Case{"QuoteUploadWithoutAChannelIntoAReadOnlyFolder",
             &Causes::upload_quotes_without_a_channel_into_a_read_only_folder},
+        Case{"QuoteUploadOntoAFullDisk", &Causes::upload_quotes_onto_a_full_disk},
         Case{"CloseOfABatchThatWasSent", &Causes::close_a_batch_that_was_sent},
+        Case{"CloseOfABatchOnAFullDisk", &Causes::close_a_batch_on_a_full_disk},
         Case{"ViewNoticeOnAFullDisk", &Causes::view_a_notice_on_a_full_disk},
         Case{"QueryOnAFullDisk", &Causes::query_on_a_full_disk},
         Case{"SoftwareDownloadOnAFullDisk", &Causes::download_software_on_a_full_disk},

@@ -108,7 +108,7 @@ public:
         };
         // The compressor is a program of its own, which the disk of the test cannot stop.
         disk.refuse_writes("twx3bkup");
-        dialogs.expect(told);
+        dialogs.expect(fmt(told, pub.pub_twx_bku_folder, pub.pub_default_location));
         EXPECT_EQ(run(back_up_and_exit), 1);
         EXPECT_FALSE(program_hooks.get_latest_backup());
         disk.mend();
@@ -355,7 +355,8 @@ INSTANTIATE_TEST_SUITE_P(Stores, FullDisk,
             "The disk is full, so the changes on the 'BackUp' page were not saved. Make room on it, and try again.",
             &FullDisk::save_settings},
         // The box names the list of the archive, which is the first file that the program writes itself.
-        Store{"Backup", "There is no room left on the disk for it.", &FullDisk::back_up},
+        Store{"Backup", "twx3bkup.dbf to %1A0000001.twb. There is no room left on the disk of '%2'.",
+            &FullDisk::back_up},
         Store{"Export",
             "Unable to export 105-417. The disk is full, so the file was not written. Make room on it, and try "
             "again.",

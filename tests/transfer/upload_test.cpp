@@ -120,12 +120,16 @@ TEST_F(FtpUpload, NothingPartialEverBearsTheFinalNameAndEachFailureSaysWhy)
     const ShortSilenceLimit limit;
     for (const auto& [fault, command, cause] :
         {std::tuple{Fault::refuse, "STOR", "The server refused the file with the code 550."},
-            {Fault::cut, "STOR", "The server refused the file with the code 426."},
             {Fault::stall, "STOR", "The server did not answer for 2 seconds."},
             {Fault::refuse, "RNTO", "The server refused a command with the code 550."}}) {
         sandbox.set_fault("ftp", fault, command);
         EXPECT_EQ(failure(), unable + cause);
     }
+    // Whether the refusal of a file cut short is read before the line breaks depends on the timing.
+    sandbox.set_fault("ftp", Fault::cut, "STOR");
+    EXPECT_THAT(failure().toStdString(),
+        testing::AnyOf(unable.toStdString() + "The server refused the file with the code 426.",
+            unable.toStdString() + "The connection broke off before the whole file had gone."));
     sandbox.stop();
     EXPECT_EQ(failure(), unable + "The server refused the connection.");
     EXPECT_FALSE(has_arrived("ftp"));

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/statvfs.h>
+
 namespace tw {
 namespace {
 
@@ -64,12 +66,35 @@ void erase_folder(const Path& folder)
 bool is_read_only(const Path& file)
 {
     const QFileInfo info(file.resolved());
-    return info.exists() && !info.permission(QFile::WriteOwner);
+    if (!info.exists())
+        return false;
+    // The superuser may write where the mode bits forbid it, but not on a disk mounted read-only.
+    struct statvfs disk {};
+    const bool is_on_read_only_disk =
+        ::statvfs(QFile::encodeName(info.absoluteFilePath()).constData(), &disk) == 0
+        && (disk.f_flag & ST_RDONLY);
+    return !info.permission(QFile::WriteOwner) || is_on_read_only_disk;
 }
 
 QString no_room_on_disk_of(const Path& folder)
 {
     return fmt("There is no room left on the disk of '%1'.", folder);
+}
+
+QString cause_in_folder(const Path& folder)
+{
+    // A file takes at least one block of the disk.
+    constexpr qint64 block_bytes = 4096;
+    if (!folder.is_folder())
+        return fmt("The folder '%1' does not exist.", folder);
+    if (is_read_only(folder))
+        return fmt("The folder '%1' is read-only.", folder);
+    qint64 free = block_bytes;
+    try {
+        free = file_system().free_space(folder);
+    } catch (const Error&) {
+    }
+    return free < block_bytes ? no_room_on_disk_of(folder) : QString();
 }
 
 QString cause_of_unwritten(const Path& file, const Error& error)

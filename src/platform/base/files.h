@@ -21,10 +21,14 @@ void replace_with_copy(const Path& source, const Path& target);
 bool erase_file(const Path& file);
 /// Erases a folder with all that is in it, never following a link.
 void erase_folder(const Path& folder);
-/// Judged by the file's mode bits, so that it holds for the superuser too.
+/// Judged by the file's mode bits and by whether its disk is mounted read-only, so that it holds for the
+/// superuser too.
 bool is_read_only(const Path& file);
 /// The cause of a write that a full disk refused: "There is no room left on the disk of '<folder>'."
 QString no_room_on_disk_of(const Path& folder);
+/// Why a writer that tells only that it failed could not write into the folder: it is missing or read-only,
+/// or its disk has not a block left. Empty when it could have taken a file.
+QString cause_in_folder(const Path& folder);
 /// Why the file could not be written, in a sentence of its own: no room left on the disk, a folder that is
 /// missing or read-only by its mode bits, or else the error's own message.
 QString cause_of_unwritten(const Path& file, const Error& error);

@@ -207,6 +207,11 @@ private:
             if (status < 400)
                 return "The connection broke off before the whole file had come";
             break;
+        case CURLE_SEND_ERROR:
+            // A server that ends the transfer midway may close the line before its refusal can be read.
+            if (status < 400 && exchange_.content)
+                return "The connection broke off before the whole file had gone";
+            break;
         case CURLE_USE_SSL_FAILED:
             // The last reply is the refusal of STARTTLS, or else the greeting that did not offer it.
             return status >= 400 ? "The mail server refused encryption, so the password was not sent"

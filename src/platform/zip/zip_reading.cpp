@@ -72,6 +72,12 @@ private:
         case ZIP_ER_CRC: return fmt("Member '%1' does not match its checksum.", member.name);
         case ZIP_ER_NOPASSWD:
         case ZIP_ER_WRONGPASSWD: return fmt("Member '%1' needs another password.", member.name);
+        // Its header lies past the end, or says that its data does.
+        case ZIP_ER_INVAL:
+        case ZIP_ER_SEEK:
+        case ZIP_ER_EOF:
+        case ZIP_ER_INCONS:
+            return fmt("Member '%1' cannot be found where the archive's directory puts it.", member.name);
         default: return fmt("Member '%1' cannot be read: %2.", member.name, zip_error_strerror(error));
         }
     }
