@@ -2,6 +2,7 @@
 
 #include "platform/base/dates.h"
 #include "platform/base/text.h"
+#include "platform/base/waiting.h"
 #include "platform/ui/entry.h"
 #include "platform/ui/screen.h"
 
@@ -33,6 +34,14 @@ public:
         connect(&edit(), &QLineEdit::textEdited, this, [this] {
             is_touched_ = true;
             changed_by_user();
+        });
+        // The keys are dropped during a wait, but a screen reader enters text without them; what it enters
+        // then is undone, as its tick of a check box is.
+        connect(&edit(), &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (is_loading_ || !Waiting::is_active())
+                return void(before_wait_ = text);
+            const QScopedValueRollback loading(is_loading_, true);
+            edit().setText(before_wait_);
         });
     }
 
@@ -72,6 +81,7 @@ protected:
     }
 
     Value held_;
+    QString before_wait_;
     bool is_touched_ = false;
     bool is_loading_ = false;
 };
@@ -185,6 +195,9 @@ private:
     {
         if (is_loading_ || edit().toPlainText() == shown_)
             return;
+        // Only a screen reader enters text during a wait, and that is undone, as for a line box.
+        if (Waiting::is_active())
+            return set_value(text_);
         const QString typed = edit().toPlainText().replace('\n', "\r\n");
         if (admits_text(typed, typed.size() < text_.size() ? 0 : limit())) {
             text_ = typed;

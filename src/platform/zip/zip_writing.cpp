@@ -1,6 +1,7 @@
 #include "platform/base/error.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "platform/base/work_aside.h"
 #include "platform/zip/zip_archive.h"
 #include "platform/zip/zip_handle.h"
 
@@ -36,11 +37,20 @@ bool add_member(zip_t* zip, const ZipSource& source, const QString& password, zi
         || zip_file_set_encryption(zip, index, ZIP_EM_AES_256, password.toUtf8().constData()) == 0;
 }
 
+/// libzip reads and deflates every member only as it closes the archive, which takes a while for large
+/// files; only libzip takes part, so it goes aside.
+bool closed_aside(zip_t* zip, const Path& archive)
+{
+    bool is_closed = false;
+    run_aside(fmt("Writing %1.", archive), [&](WorkAside&) { is_closed = zip_close(zip) == 0; });
+    return is_closed;
+}
+
 void write_members(ZipHandle zip, const Path& archive, const std::vector<ZipSource>& sources,
     const QString& password, zip_flags_t flags = 0)
 {
     const auto add = [&](const ZipSource& source) { return add_member(zip.get(), source, password, flags); };
-    if (!std::ranges::all_of(sources, add) || zip_close(zip.get()) != 0) {
+    if (!std::ranges::all_of(sources, add) || !closed_aside(zip.get(), archive)) {
         throw Error(ErrorNumber::file_failure,
             fmt("Cannot write archive '%1': %2.", archive, zip_strerror(zip.get())));
     }

@@ -162,6 +162,14 @@ void press_for_a_screen_reader(QObject& control)
     shown->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
+/// As a screen reader enters text, without the keys that a wait drops.
+void type_for_a_screen_reader(QObject& box, const QString& text)
+{
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_TRUE(shown && shown->editableTextInterface());
+    shown->editableTextInterface()->insertText(0, text);
+}
+
 QAction& menu_entry(const QString& caption)
 {
     for (QAction* entry : desk().menuBar()->findChildren<QAction*>()) {
@@ -180,7 +188,9 @@ TEST(Waits, AScreenReaderCannotPressChooseTickOrCloseAnythingDuringAWait)
     int changed = 0;
     Page first("First",
         Form{button("Send", [&] { ++sent; }), check_box("Urgent").on_change([&] { ++changed; }),
-            options("Via", {"Truck", "Rail"}).on_change([&] { ++changed; })});
+            options("Via", {"Truck", "Rail"}).on_change([&] { ++changed; }),
+            text_box("Mark").on_change([&] { ++changed; }),
+            edit_box("Remarks").on_change([&] { ++changed; })});
     Page second("Second", text_box("Note"));
     PlainScreen screen(page_frame({&first, &second}));
     const auto press_second_tab = [&] {
@@ -196,12 +206,16 @@ TEST(Waits, AScreenReaderCannotPressChooseTickOrCloseAnythingDuringAWait)
             press_second_tab();
             press_for_a_screen_reader(*user.find("Urgent"));
             press_for_a_screen_reader(*user.find("Rail"));
+            type_for_a_screen_reader(*user.find("Mark"), "Rush");
+            type_for_a_screen_reader(*user.find("Remarks"), "Rush");
             let_it_last();
             EXPECT_EQ(sent, 0);
             EXPECT_EQ(listed, 0);
             EXPECT_EQ(changed, 0);
             EXPECT_FALSE(user.is_checked("Urgent"));
             EXPECT_EQ(user.text("Via"), "Truck");
+            EXPECT_EQ(user.text("Mark"), "");
+            EXPECT_EQ(user.text("Remarks"), "");
             EXPECT_EQ(user.page(), "First");
             EXPECT_EQ(screen.frame().findChild<QTabBar*>()->currentIndex(), 0);
             press_for_a_screen_reader(*screen.frame().findChild<QToolButton*>());

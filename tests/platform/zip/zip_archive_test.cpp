@@ -2,7 +2,12 @@
 #include "platform/zip/zip_archive.h"
 #include "support/testing.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
+
+#include <cstring>
+#include <random>
 
 namespace tw::test {
 namespace {
@@ -44,6 +49,45 @@ TEST_F(Zip, PacksAFolderThatOthersCanReadAndUnpacksIt)
 
     pack_zip(archive, {});
     EXPECT_TRUE(zip_members(archive).empty());
+}
+
+/// The longest that a timer waited while the step ran, as a screen would have waited for its repaint.
+std::chrono::milliseconds longest_pause_of_timers(const std::function<void()>& step)
+{
+    QElapsedTimer since;
+    since.start();
+    qint64 longest = 0;
+    QTimer timer;
+    timer.callOnTimeout([&] { longest = std::max(longest, since.restart()); });
+    timer.start(5);
+    step();
+    longest = std::max(longest, since.elapsed());
+    return std::chrono::milliseconds(longest);
+}
+
+TEST_F(Zip, TimersRunWhileALargeArchiveIsPackedTestedAndUnpacked)
+{
+    QFile bulk((folder / "in/bulk.dbf").resolved());
+    file_system().make_folder(folder / "in");
+    ASSERT_TRUE(bulk.open(QIODevice::WriteOnly));
+    // Random bytes, which deflate slowly and to no gain: a good part of a second for each step.
+    std::mt19937_64 noise(7);
+    QByteArray piece(1024 * 1024, Qt::Uninitialized);
+    for (int count = 0; count < 16; ++count) {
+        for (qsizetype at = 0; at < piece.size(); at += 8) {
+            const std::uint64_t bits = noise();
+            std::memcpy(piece.data() + at, &bits, 8);
+        }
+        bulk.write(piece);
+    }
+    bulk.close();
+
+    using namespace std::chrono_literals;
+    const auto prompt = 100ms;
+    EXPECT_LT(longest_pause_of_timers([&] { pack_zip(archive, zip_sources(folder / "in")); }), prompt);
+    EXPECT_LT(longest_pause_of_timers([&] { test_zip(archive); }), prompt);
+    EXPECT_LT(longest_pause_of_timers([&] { unpack_zip(archive, out); }), prompt);
+    EXPECT_EQ(QFile((out / "bulk.dbf").resolved()).size(), 16 * 1024 * 1024);
 }
 
 TEST_F(Zip, NeedsThePasswordThatItWasPackedWith)
