@@ -87,7 +87,8 @@ Result<Release> get_tarnwick_dnl_version(const QString& running_version, const Q
     const Completion fetched = http_download(request, reply.path());
     const Result<Release> release = fetched
         ? read_version_reply(filename_to_data(reply.path()), running_version)
-        : with_cause(fail("Unable to connect to  %1. Is the Internet connection working?", query_url),
+        : with_cause(
+            fail("Unable to connect to  %1. Is the Internet connection working?", shown_url(query_url)),
             fetched.cause());
 
     pub.pub_comp.extra = release.value_or({}).sub_folder;

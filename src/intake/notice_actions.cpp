@@ -9,6 +9,7 @@
 #include "platform/base/dialogs.h"
 #include "platform/base/files.h"
 #include "transfer/compression.h"
+#include "transfer/http_download.h"
 
 namespace tw {
 namespace {
@@ -82,7 +83,7 @@ Completion download_notices(DownloadMode mode, const Progress& progress)
     const Result<Table> list = get_twx_dnl_view(account, solicitation_file);
     if (!list) {
         return with_cause(
-            fail("Unable to connect to  %1. Is the Internet connection working?", account.address),
+            fail("Unable to connect to  %1. Is the Internet connection working?", shown_url(account.address)),
             list.completion().cause());
     }
 

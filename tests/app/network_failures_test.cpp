@@ -25,7 +25,17 @@ enum class Road {
     feedback_by_sftp,
     notices_by_http
 };
-enum class Failure { no_encryption, refused_encryption, refused_login, silence, refused_connection };
+enum class Failure {
+    no_encryption,
+    refused_encryption,
+    refused_login,
+    silence,
+    refused_connection,
+    untrusted_certificate,
+    broken_connection,
+    unknown_host,
+    login_in_address
+};
 
 struct Row {
     Road road;
@@ -36,8 +46,8 @@ std::string name_of(const testing::TestParamInfo<Row>& row)
 {
     static const char* const roads[] = {"QuoteByMail", "BatchByMail", "RequestByMail", "QuoteByFtp",
         "BatchByFtp", "QuoteBySftp", "FeedbackByFtp", "FeedbackBySftp", "NoticesByHttp"};
-    static const char* const failures[] = {
-        "NoEncryption", "RefusedEncryption", "RefusedLogin", "Silence", "RefusedConnection"};
+    static const char* const failures[] = {"NoEncryption", "RefusedEncryption", "RefusedLogin", "Silence",
+        "RefusedConnection", "UntrustedCertificate", "BrokenConnection", "UnknownHost", "LoginInAddress"};
     return std::string(roads[static_cast<int>(row.param.road)])
         + failures[static_cast<int>(row.param.failure)];
 }
@@ -65,6 +75,11 @@ QString expected_cause(Failure failure)
     case Failure::refused_login: return "The server refused the login.";
     case Failure::silence: return "The server did not answer for 2 seconds.";
     case Failure::refused_connection: return "The server refused the connection.";
+    case Failure::untrusted_certificate:
+        return "The server's certificate is not one that this machine trusts.";
+    case Failure::broken_connection: return "The server broke off the connection.";
+    case Failure::unknown_host: return "No server is known by the name nosuch.invalid.";
+    case Failure::login_in_address: return "The address is not written in a form that can be used.";
     }
     return {};
 }
@@ -76,7 +91,8 @@ protected:
             GetParam().failure == Failure::no_encryption ? QStringList{"smtp=plain"} : QStringList{})
     {
         sandbox.store_settings();
-        sandbox.trust_certificate();
+        if (GetParam().failure != Failure::untrusted_certificate)
+            sandbox.trust_certificate();
         putkey("send_eMail_enabled", goes_by_mail(GetParam().road) ? "yes" : "no");
         if (server_of(GetParam().road) == "sftp")
             putkey("tarnwick_ftp_url", "SFTP");
@@ -95,6 +111,23 @@ protected:
         case Failure::refused_login: sandbox.set_fault(server, Fault::refuse, login_steps.at(server)); break;
         case Failure::silence: sandbox.set_fault(server, Fault::stall, data_steps.at(server)); break;
         case Failure::refused_connection: sandbox.stop(); break;
+        case Failure::untrusted_certificate: break;
+        case Failure::broken_connection: sandbox.set_fault(server, Fault::cut, data_steps.at(server)); break;
+        case Failure::unknown_host: {
+            const std::map<QString, std::pair<QString, QString>> hosts{
+                {"smtp", {"email_server", "nosuch.invalid"}}, {"ftp", {"tarnwick_ftp_url", "nosuch.invalid"}},
+                {"sftp", {"tarnwick_sftp_host", "nosuch.invalid"}},
+                {"web", {"tarnwick_web_query_url", "http://nosuch.invalid/"}}};
+            putkey(hosts.at(server).first, hosts.at(server).second);
+            break;
+        }
+        case Failure::login_in_address: {
+            // The password as it is typed, with its "@", ":" and "/".
+            const QString address = sandbox.setting("tarnwick_web_query_url");
+            putkey("tarnwick_web_query_url",
+                QString(address).replace("://", "://demo:" + sandbox.setting("lgpass_x01") + '@'));
+            break;
+        }
         }
     }
 
@@ -118,20 +151,20 @@ protected:
     /// The text that the road gives of its own, before the cause.
     QString first_words() const
     {
-        const QString host = sandbox.setting("tarnwick_ftp_url");
+        const QString host = getkey("tarnwick_ftp_url");
         switch (GetParam().road) {
         case Road::quote_by_mail: return "Unable to eMail to Tarnwick Corp.";
         case Road::batch_by_mail: return "Unable to upload to Zestor.";
         case Road::request_by_mail: return "Unable to eMail to Zestor.";
         case Road::quote_by_ftp: return "Unable to FTP a1-1ABC2.twz to Tarnwick Corp Server " + host + '.';
         case Road::batch_by_ftp: return "Unable to FTP Invoice.twz to Tarnwick Corp Server " + host + '.';
-        case Road::quote_by_sftp:
-            return "SFTP upload to " + sandbox.setting("tarnwick_sftp_host") + " failed - log ";
+        case Road::quote_by_sftp: return "SFTP upload to " + getkey("tarnwick_sftp_host") + " failed - log ";
         case Road::feedback_by_ftp:
         case Road::feedback_by_sftp: return "Unable to FTP chosen.twz to Tarnwick Corp Server.";
         case Road::notices_by_http:
             return fmt("Unable to connect to  %1. Is the Internet connection working?",
-                sandbox.setting("tarnwick_web_query_url"));
+                GetParam().failure == Failure::unknown_host ? getkey("tarnwick_web_query_url")
+                                                            : sandbox.setting("tarnwick_web_query_url"));
         }
         return {};
     }
@@ -210,15 +243,19 @@ std::vector<Row> rows()
     std::vector<Row> rows;
     for (const Road road : {Road::quote_by_mail, Road::batch_by_mail, Road::request_by_mail}) {
         for (const Failure failure : {Failure::no_encryption, Failure::refused_encryption,
-                 Failure::refused_login, Failure::silence, Failure::refused_connection})
+                 Failure::refused_login, Failure::silence, Failure::refused_connection,
+                 Failure::untrusted_certificate, Failure::broken_connection, Failure::unknown_host})
             rows.push_back({road, failure});
     }
+    for (const Road road : {Road::quote_by_ftp, Road::quote_by_sftp})
+        rows.push_back({road, Failure::unknown_host});
     for (const Road road : {Road::quote_by_ftp, Road::batch_by_ftp, Road::quote_by_sftp,
              Road::feedback_by_ftp, Road::feedback_by_sftp}) {
         for (const Failure failure : {Failure::refused_login, Failure::silence, Failure::refused_connection})
             rows.push_back({road, failure});
     }
-    for (const Failure failure : {Failure::silence, Failure::refused_connection})
+    for (const Failure failure :
+        {Failure::silence, Failure::refused_connection, Failure::unknown_host, Failure::login_in_address})
         rows.push_back({Road::notices_by_http, failure});
     return rows;
 }

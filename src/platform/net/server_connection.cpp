@@ -194,8 +194,33 @@ private:
         case CURLE_LOGIN_DENIED: return "The server refused the login";
         case CURLE_ABORTED_BY_CALLBACK: return silent();
         case CURLE_OPERATION_TIMEDOUT:
+            // libcurl takes an FTP server's 421, which may come at once, for a time-out.
+            if (status == 421 && !is_web())
+                return fmt("The server ended the connection with the code %1", status);
             return passed_limit ? fmt("The transfer did not end within %1 seconds", exchange_.limit.count())
                                 : silent();
+        case CURLE_URL_MALFORMAT: return "The address is not written in a form that can be used";
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return fmt("No server is known by the name %1", QUrl(exchange_.url).host());
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING: return "The server broke off the connection";
+        case CURLE_SEND_ERROR:
+            if (status < 400)
+                return "The server broke off the connection";
+            break;
+        case CURLE_SSL_CONNECT_ERROR: return "The encrypted connection could not be set up";
+        case CURLE_PEER_FAILED_VERIFICATION: return untrusted_certificate();
+        case CURLE_TOO_MANY_REDIRECTS:
+            return "The server sent the request on from one address to the next without end";
+        case CURLE_WEIRD_SERVER_REPLY:
+            if (status < 400)
+                return "The server's answer could not be understood";
+            break;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            // An answer that is not HTTP at all, such as another kind of server's greeting.
+            if (is_web() && status == 0)
+                return "The server's answer could not be understood";
+            break;
         case CURLE_COULDNT_CONNECT:
             if (system_error == ECONNREFUSED)
                 return "The server refused the connection";
@@ -213,9 +238,26 @@ private:
                                  : "The mail server offers no encryption, so the password was not sent";
         default: break;
         }
-        if (status >= 400 && !exchange_.url.startsWith("http"))
+        if (status >= 400 && !is_web())
             return refusal(status);
         return QString::fromUtf8(reason_[0] ? reason_ : curl().easy_strerror(result));
+    }
+
+    bool is_web() const { return exchange_.url.startsWith("http:") || exchange_.url.startsWith("https:"); }
+
+    /// Why the server's certificate was not taken, as far as it tells.
+    QString untrusted_certificate() const
+    {
+        // OpenSSL's verdicts on the chain; libcurl, which compares the name itself, leaves 0 or 1 when only
+        // the name failed, and the library may say so itself with 62.
+        constexpr long sound = 0, unspecified = 1, expired = 10, wrong_name = 62;
+        long verdict = 0;
+        curl().easy_getinfo(easy_, CURLINFO_SSL_VERIFYRESULT, &verdict);
+        if (verdict == expired)
+            return "The server's certificate has expired";
+        if (verdict == sound || verdict == unspecified || verdict == wrong_name)
+            return fmt("The server's certificate is not made out to %1", QUrl(exchange_.url).host());
+        return "The server's certificate is not one that this machine trusts";
     }
 
     /// An FTP or mail server's refusal, by its code, such as 550.
