@@ -2,6 +2,7 @@
 #include "contracts/contracts_fixture.h"
 #include "intake/notice_actions.h"
 #include "platform/base/files.h"
+#include "platform/net/network.h"
 #include "quotes/quote_store.h"
 #include "quotes/quote_upload.h"
 #include "support/program/quoting.h"
@@ -34,7 +35,8 @@ enum class Failure {
     untrusted_certificate,
     broken_connection,
     unknown_host,
-    login_in_address
+    login_in_address,
+    login_in_host
 };
 
 struct Row {
@@ -47,7 +49,8 @@ std::string name_of(const testing::TestParamInfo<Row>& row)
     static const char* const roads[] = {"QuoteByMail", "BatchByMail", "RequestByMail", "QuoteByFtp",
         "BatchByFtp", "QuoteBySftp", "FeedbackByFtp", "FeedbackBySftp", "NoticesByHttp"};
     static const char* const failures[] = {"NoEncryption", "RefusedEncryption", "RefusedLogin", "Silence",
-        "RefusedConnection", "UntrustedCertificate", "BrokenConnection", "UnknownHost", "LoginInAddress"};
+        "RefusedConnection", "UntrustedCertificate", "BrokenConnection", "UnknownHost", "LoginInAddress",
+        "LoginInHost"};
     return std::string(roads[static_cast<int>(row.param.road)])
         + failures[static_cast<int>(row.param.failure)];
 }
@@ -80,6 +83,7 @@ QString expected_cause(Failure failure)
     case Failure::broken_connection: return "The server broke off the connection.";
     case Failure::unknown_host: return "No server is known by the name nosuch.invalid.";
     case Failure::login_in_address: return "The address is not written in a form that can be used.";
+    case Failure::login_in_host: return "is not a host name, since it holds a login.";
     }
     return {};
 }
@@ -121,6 +125,11 @@ protected:
             putkey(hosts.at(server).first, hosts.at(server).second);
             break;
         }
+        case Failure::login_in_host: {
+            const QString host = server == "sftp" ? "tarnwick_sftp_host" : "tarnwick_ftp_url";
+            putkey(host, "demo:" + sandbox.setting("lgpass_x01") + '@' + sandbox.setting(host));
+            break;
+        }
         case Failure::login_in_address: {
             // The password as it is typed, with its "@", ":" and "/".
             const QString address = sandbox.setting("tarnwick_web_query_url");
@@ -151,14 +160,15 @@ protected:
     /// The text that the road gives of its own, before the cause.
     QString first_words() const
     {
-        const QString host = getkey("tarnwick_ftp_url");
+        const QString host = shown_host(getkey("tarnwick_ftp_url"));
         switch (GetParam().road) {
         case Road::quote_by_mail: return "Unable to eMail to Tarnwick Corp.";
         case Road::batch_by_mail: return "Unable to upload to Zestor.";
         case Road::request_by_mail: return "Unable to eMail to Zestor.";
         case Road::quote_by_ftp: return "Unable to FTP a1-1ABC2.twz to Tarnwick Corp Server " + host + '.';
         case Road::batch_by_ftp: return "Unable to FTP Invoice.twz to Tarnwick Corp Server " + host + '.';
-        case Road::quote_by_sftp: return "SFTP upload to " + getkey("tarnwick_sftp_host") + " failed - log ";
+        case Road::quote_by_sftp:
+            return "SFTP upload to " + shown_host(getkey("tarnwick_sftp_host")) + " failed - ";
         case Road::feedback_by_ftp:
         case Road::feedback_by_sftp: return "Unable to FTP chosen.twz to Tarnwick Corp Server.";
         case Road::notices_by_http:
@@ -218,8 +228,11 @@ TEST_P(NetworkFailure, KeepsItsOwnWordsFirstAndThenSaysWhy)
     if (GetParam().road == Road::quote_by_sftp) {
         // The console's whole log follows its words, and the cause is the log's last line.
         const QString text = sent.text();
-        EXPECT_TRUE(text.startsWith('\'') && text.contains(first_words()) && text.endsWith(cause + "\r\n"))
+        const QString ending = GetParam().failure == Failure::login_in_host ? cause : cause + "\r\n";
+        EXPECT_TRUE(text.startsWith('\'') && text.contains(first_words()) && text.endsWith(ending))
             << text.toStdString();
+    } else if (GetParam().failure == Failure::login_in_host) {
+        EXPECT_EQ(sent.text(), first_words() + fmt(" '%1' ", shown_host(getkey("tarnwick_ftp_url"))) + cause);
     } else {
         EXPECT_EQ(sent.text(), first_words() + ' ' + cause);
     }
@@ -247,8 +260,10 @@ std::vector<Row> rows()
                  Failure::untrusted_certificate, Failure::broken_connection, Failure::unknown_host})
             rows.push_back({road, failure});
     }
-    for (const Road road : {Road::quote_by_ftp, Road::quote_by_sftp})
-        rows.push_back({road, Failure::unknown_host});
+    for (const Road road : {Road::quote_by_ftp, Road::quote_by_sftp}) {
+        for (const Failure failure : {Failure::unknown_host, Failure::login_in_host})
+            rows.push_back({road, failure});
+    }
     for (const Road road : {Road::quote_by_ftp, Road::batch_by_ftp, Road::quote_by_sftp,
              Road::feedback_by_ftp, Road::feedback_by_sftp}) {
         for (const Failure failure : {Failure::refused_login, Failure::silence, Failure::refused_connection})
