@@ -44,6 +44,9 @@ public:
         const Path told = folder_ / "told.txt";
         const Completion run =
             run_application(command_line, static_cast<int>(limit.count()), folder_.path(), told);
+        // A server that trickles its page never falls silent, and the downloader is stopped at the limit.
+        if (!run && run.text() == "Process timed out.")
+            return run.knowing_cause(fmt("The download did not end within %1 seconds", limit.count()));
         if (!run)
             return run;
         if (!output().exists()) {

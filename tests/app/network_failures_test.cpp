@@ -36,7 +36,8 @@ enum class Failure {
     broken_connection,
     unknown_host,
     login_in_address,
-    login_in_host
+    login_in_host,
+    overrun
 };
 
 struct Row {
@@ -50,7 +51,7 @@ std::string name_of(const testing::TestParamInfo<Row>& row)
         "BatchByFtp", "QuoteBySftp", "FeedbackByFtp", "FeedbackBySftp", "NoticesByHttp"};
     static const char* const failures[] = {"NoEncryption", "RefusedEncryption", "RefusedLogin", "Silence",
         "RefusedConnection", "UntrustedCertificate", "BrokenConnection", "UnknownHost", "LoginInAddress",
-        "LoginInHost"};
+        "LoginInHost", "Overrun"};
     return std::string(roads[static_cast<int>(row.param.road)])
         + failures[static_cast<int>(row.param.failure)];
 }
@@ -84,6 +85,7 @@ QString expected_cause(Failure failure)
     case Failure::unknown_host: return "No server is known by the name nosuch.invalid.";
     case Failure::login_in_address: return "The address is not written in a form that can be used.";
     case Failure::login_in_host: return "is not a host name, since it holds a login.";
+    case Failure::overrun: return "The download did not end within 15 seconds.";
     }
     return {};
 }
@@ -125,6 +127,11 @@ protected:
             putkey(hosts.at(server).first, hosts.at(server).second);
             break;
         }
+        case Failure::overrun:
+            // It stalls, but for less than the silence limit: so does a server that sends a byte at a time.
+            qputenv("TARNWICK_SILENCE_LIMIT", "60");
+            sandbox.set_fault(server, Fault::stall, data_steps.at(server));
+            break;
         case Failure::login_in_host: {
             const QString host = server == "sftp" ? "tarnwick_sftp_host" : "tarnwick_ftp_url";
             putkey(host, "demo:" + sandbox.setting("lgpass_x01") + '@' + sandbox.setting(host));
@@ -269,8 +276,8 @@ std::vector<Row> rows()
         for (const Failure failure : {Failure::refused_login, Failure::silence, Failure::refused_connection})
             rows.push_back({road, failure});
     }
-    for (const Failure failure :
-        {Failure::silence, Failure::refused_connection, Failure::unknown_host, Failure::login_in_address})
+    for (const Failure failure : {Failure::silence, Failure::refused_connection, Failure::unknown_host,
+             Failure::login_in_address, Failure::overrun})
         rows.push_back({Road::notices_by_http, failure});
     return rows;
 }
