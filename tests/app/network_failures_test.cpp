@@ -37,7 +37,8 @@ enum class Failure {
     unknown_host,
     login_in_address,
     login_in_host,
-    overrun
+    overrun,
+    refused_greeting
 };
 
 struct Row {
@@ -51,7 +52,7 @@ std::string name_of(const testing::TestParamInfo<Row>& row)
         "BatchByFtp", "QuoteBySftp", "FeedbackByFtp", "FeedbackBySftp", "NoticesByHttp"};
     static const char* const failures[] = {"NoEncryption", "RefusedEncryption", "RefusedLogin", "Silence",
         "RefusedConnection", "UntrustedCertificate", "BrokenConnection", "UnknownHost", "LoginInAddress",
-        "LoginInHost", "Overrun"};
+        "LoginInHost", "Overrun", "RefusedGreeting"};
     return std::string(roads[static_cast<int>(row.param.road)])
         + failures[static_cast<int>(row.param.failure)];
 }
@@ -86,6 +87,7 @@ QString expected_cause(Failure failure)
     case Failure::login_in_address: return "The address is not written in a form that can be used.";
     case Failure::login_in_host: return "is not a host name, since it holds a login.";
     case Failure::overrun: return "The download did not end within 15 seconds.";
+    case Failure::refused_greeting: return "The server refused the connection with the code 554.";
     }
     return {};
 }
@@ -127,6 +129,7 @@ protected:
             putkey(hosts.at(server).first, hosts.at(server).second);
             break;
         }
+        case Failure::refused_greeting: sandbox.set_fault(server, Fault::refuse, "greeting"); break;
         case Failure::overrun:
             // It stalls, but for less than the silence limit: so does a server that sends a byte at a time.
             qputenv("TARNWICK_SILENCE_LIMIT", "60");
@@ -262,9 +265,10 @@ std::vector<Row> rows()
 {
     std::vector<Row> rows;
     for (const Road road : {Road::quote_by_mail, Road::batch_by_mail, Road::request_by_mail}) {
-        for (const Failure failure : {Failure::no_encryption, Failure::refused_encryption,
-                 Failure::refused_login, Failure::silence, Failure::refused_connection,
-                 Failure::untrusted_certificate, Failure::broken_connection, Failure::unknown_host})
+        for (const Failure failure :
+            {Failure::no_encryption, Failure::refused_encryption, Failure::refused_login, Failure::silence,
+                Failure::refused_connection, Failure::untrusted_certificate, Failure::broken_connection,
+                Failure::unknown_host, Failure::refused_greeting})
             rows.push_back({road, failure});
     }
     for (const Road road : {Road::quote_by_ftp, Road::quote_by_sftp}) {

@@ -213,9 +213,10 @@ private:
         case CURLE_TOO_MANY_REDIRECTS:
             return "The server sent the request on from one address to the next without end";
         case CURLE_WEIRD_SERVER_REPLY:
-            if (status < 400)
-                return "The server's answer could not be understood";
-            break;
+            // A refusal that libcurl finds out of place is the greeting's, before any command or file.
+            if (status >= 400)
+                return fmt("The server refused the connection with the code %1", status);
+            return "The server's answer could not be understood";
         case CURLE_UNSUPPORTED_PROTOCOL:
             // An answer that is not HTTP at all, such as another kind of server's greeting.
             if (is_web() && status == 0)
