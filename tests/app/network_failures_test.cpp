@@ -2,6 +2,7 @@
 #include "contracts/contracts_fixture.h"
 #include "intake/notice_actions.h"
 #include "platform/base/files.h"
+#include "platform/base/waiting.h"
 #include "platform/net/network.h"
 #include "quotes/quote_store.h"
 #include "quotes/quote_upload.h"
@@ -136,7 +137,9 @@ protected:
             sandbox.set_fault(server, Fault::stall, data_steps.at(server));
             break;
         case Failure::login_in_host: {
-            const QString host = server == "sftp" ? "tarnwick_sftp_host" : "tarnwick_ftp_url";
+            const std::map<QString, QString> hosts{
+                {"smtp", "email_server"}, {"ftp", "tarnwick_ftp_url"}, {"sftp", "tarnwick_sftp_host"}};
+            const QString host = hosts.at(server);
             putkey(host, "demo:" + sandbox.setting("lgpass_x01") + '@' + sandbox.setting(host));
             break;
         }
@@ -231,7 +234,10 @@ TEST_P(NetworkFailure, KeepsItsOwnWordsFirstAndThenSaysWhy)
 {
     const ShortSilenceLimit limit;
     break_server();
+    QStringList told;
+    Waiting::set_observer([&](const QString& text) { told << text; });
     const Completion sent = press_button();
+    Waiting::set_observer({});
     const QString cause = expected_cause(GetParam().failure);
 
     EXPECT_EQ(sent.code(), 1);
@@ -242,7 +248,9 @@ TEST_P(NetworkFailure, KeepsItsOwnWordsFirstAndThenSaysWhy)
         EXPECT_TRUE(text.startsWith('\'') && text.contains(first_words()) && text.endsWith(ending))
             << text.toStdString();
     } else if (GetParam().failure == Failure::login_in_host) {
-        EXPECT_EQ(sent.text(), first_words() + fmt(" '%1' ", shown_host(getkey("tarnwick_ftp_url"))) + cause);
+        const QString host =
+            shown_host(getkey(goes_by_mail(GetParam().road) ? "email_server" : "tarnwick_ftp_url"));
+        EXPECT_EQ(sent.text(), first_words() + fmt(" '%1' ", host) + cause);
     } else {
         EXPECT_EQ(sent.text(), first_words() + ' ' + cause);
     }
@@ -254,6 +262,7 @@ TEST_P(NetworkFailure, KeepsItsOwnWordsFirstAndThenSaysWhy)
             EXPECT_THAT(sent.text(), testing::Not(contains(given))) << password;
         }
     EXPECT_THAT(sent.text(), testing::Not(contains("p@s:w")));
+    EXPECT_THAT(told.join('\n'), testing::Not(contains("p@s:w")));
     if (GetParam().failure == Failure::no_encryption || GetParam().failure == Failure::refused_encryption) {
         for (const QString& request : sandbox.requests("smtp"))
             EXPECT_FALSE(request.startsWith("AUTH")) << request.toStdString();
@@ -268,7 +277,7 @@ std::vector<Row> rows()
         for (const Failure failure :
             {Failure::no_encryption, Failure::refused_encryption, Failure::refused_login, Failure::silence,
                 Failure::refused_connection, Failure::untrusted_certificate, Failure::broken_connection,
-                Failure::unknown_host, Failure::refused_greeting})
+                Failure::unknown_host, Failure::refused_greeting, Failure::login_in_host})
             rows.push_back({road, failure});
     }
     for (const Road road : {Road::quote_by_ftp, Road::quote_by_sftp}) {

@@ -213,10 +213,12 @@ private:
         case CURLE_TOO_MANY_REDIRECTS:
             return "The server sent the request on from one address to the next without end";
         case CURLE_WEIRD_SERVER_REPLY:
-            // A refusal that libcurl finds out of place is the greeting's, before any command or file.
-            if (status >= 400)
+            // A refusal in the first reply is the greeting's, before any command or file.
+            if (status >= 400 && replies_ <= 1)
                 return fmt("The server refused the connection with the code %1", status);
-            return "The server's answer could not be understood";
+            if (status < 400)
+                return "The server's answer could not be understood";
+            break;
         case CURLE_UNSUPPORTED_PROTOCOL:
             // An answer that is not HTTP at all, such as another kind of server's greeting.
             if (is_web() && status == 0)
@@ -369,9 +371,12 @@ private:
             || std::chrono::milliseconds(self->silence_.elapsed()) > silence_limit();
     }
 
-    static size_t on_reply_line(char*, size_t, size_t size, Transfer* self)
+    static size_t on_reply_line(char* line, size_t, size_t size, Transfer* self)
     {
         self->silence_.start();
+        // The last line of an FTP or mail server's reply has a blank after its code.
+        if (size > 3 && line[3] == ' ')
+            ++self->replies_;
         return size;
     }
 
@@ -407,6 +412,7 @@ private:
     curl_slist* list_ = nullptr;
     QByteArrayView unsent_;
     curl_off_t moved_ = 0;
+    int replies_ = 0;
     Waiting waiting_;
     WorkAside aside_;
     LatestProgress progress_;
