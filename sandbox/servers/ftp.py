@@ -37,6 +37,10 @@ class Session(FTPHandler):
         fault = self.fault(line)
         if fault is Fault.REFUSE:
             self.respond("550 Refused.")
+        elif command != "STOR" and self.sandbox.fault("ftp", line, named=True) is Fault.CUT:
+            # The server ends the session, as one does that is shutting down.
+            self.respond("421 Service not available, closing control connection.")
+            self.close_when_done()
         elif fault is not Fault.STALL:
             super().pre_process_command(line, command, argument)
 

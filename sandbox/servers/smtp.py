@@ -61,7 +61,17 @@ class Mailbox:
 
 class Session(SMTP):
     """With `refuse STARTTLS` among the faults it answers STARTTLS with 454, and with `stall STARTTLS` not at
-    all; a fault without a piece leaves STARTTLS and the login alone."""
+    all; `refuse greeting` greets with 554 and hangs up. A fault without a piece leaves these steps alone."""
+
+    async def push(self, status):
+        # Under `refuse greeting` the first words turn the client away.
+        if isinstance(status, str) and status.startswith("220 ") and not getattr(self, "greeted", False):
+            self.greeted = True
+            if self.event_handler.sandbox.fault("smtp", "greeting", named=True) is Fault.REFUSE:
+                await super().push("554 5.3.2 No mail service here")
+                self.transport.close()
+                return
+        await super().push(status)
 
     @syntax("STARTTLS", when="tls_context")
     async def smtp_STARTTLS(self, arg):

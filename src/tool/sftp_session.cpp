@@ -212,6 +212,8 @@ void SftpSession::connect(const ServerAccount& account, const QByteArray& host_k
         const QString said = reason();
         if (said.contains("Connection refused", Qt::CaseInsensitive))
             throw network_error("The server refused the connection");
+        if (said.contains("Failed to resolve hostname", Qt::CaseInsensitive))
+            throw network_error(fmt("No server is known by the name %1", url.host()));
         if (said.contains("timeout", Qt::CaseInsensitive) || said.contains("timed out", Qt::CaseInsensitive))
             throw network_error(silence_text());
         throw network_error(said);

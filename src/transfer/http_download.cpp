@@ -10,6 +10,7 @@
 #include "platform/net/http.h"
 #include "platform/system/machine.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace tw {
@@ -43,6 +44,9 @@ public:
         const Path told = folder_ / "told.txt";
         const Completion run =
             run_application(command_line, static_cast<int>(limit.count()), folder_.path(), told);
+        // A server that trickles its page never falls silent, and the downloader is stopped at the limit.
+        if (!run && run.text() == "Process timed out.")
+            return run.knowing_cause(fmt("The download did not end within %1 seconds", limit.count()));
         if (!run)
             return run;
         if (!output().exists()) {
@@ -120,11 +124,25 @@ QString shown_url(const QString& url)
     QString shown = url.section('?', 0, 0);
     // A login written into the address, as the drawing site's is, goes no further than the query does.
     const qsizetype host = shown.indexOf("://") + 3;
-    const qsizetype path = shown.indexOf('/', std::max<qsizetype>(host, 0));
-    const qsizetype login_end = shown.lastIndexOf('@', path < 0 ? -1 : path);
-    if (host >= 3 && login_end >= host)
+    if (host < 3)
+        return shown;
+    const qsizetype path = shown.indexOf('/', host);
+    if (const qsizetype login_end = shown.lastIndexOf('@', path < 0 ? -1 : path); login_end >= host)
         shown.remove(host, login_end + 1 - host);
-    return shown;
+
+    // A password written in as it is typed may hold a "/" or a "?" of its own, and then what is left is a
+    // piece of it: the login ends at the last "@" that a host name follows.
+    static const QRegularExpression host_name(R"(\A(\w[\w.-]*|\[[[:xdigit:]:.]+\])(:\d{1,5})?(?=[/#]|\z))");
+    if (host_name.match(shown.mid(host)).hasMatch())
+        return shown;
+    static const QRegularExpression after_login(
+        R"(@((\w[\w.-]*|\[[[:xdigit:]:.]+\])(:\d{1,5})?)(?=[/?#]|\z))");
+    QRegularExpressionMatch last;
+    for (QRegularExpressionMatchIterator found = after_login.globalMatch(url, host); found.hasNext();)
+        last = found.next();
+    if (!last.hasMatch())
+        return shown;
+    return url.left(host) + url.mid(last.capturedStart(1)).section('?', 0, 0);
 }
 
 } // namespace tw

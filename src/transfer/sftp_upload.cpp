@@ -73,7 +73,13 @@ Completion judge(const Errand& errand, const QString& log)
 
 Completion run_console(const SftpServer& server, const Errand& errand)
 {
-    const UploadScript script(script_lines(server, errand.commands), {});
+    // A host that is no host name fails before the console starts, and under the errand's words all the same.
+    QStringList lines;
+    if (const Attempt written = tolerate([&] { lines = script_lines(server, errand.commands); }); !written) {
+        const QString said = written.message().endsWith('.') ? written.message() : written.message() + '.';
+        return fail("%1 failed - %2", errand.title, said).knowing_cause(said);
+    }
+    const UploadScript script(lines, {});
     const Path log = client_path(".txt", "idnotp");
     const QString command_line =
         fmt("%1 /script=%2 /log=%3", quote_argument(server.program_folder + "winscp.com"),

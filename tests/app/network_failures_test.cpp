@@ -2,6 +2,8 @@
 #include "contracts/contracts_fixture.h"
 #include "intake/notice_actions.h"
 #include "platform/base/files.h"
+#include "platform/base/waiting.h"
+#include "platform/net/network.h"
 #include "quotes/quote_store.h"
 #include "quotes/quote_upload.h"
 #include "support/program/quoting.h"
@@ -25,7 +27,20 @@ enum class Road {
     feedback_by_sftp,
     notices_by_http
 };
-enum class Failure { no_encryption, refused_encryption, refused_login, silence, refused_connection };
+enum class Failure {
+    no_encryption,
+    refused_encryption,
+    refused_login,
+    silence,
+    refused_connection,
+    untrusted_certificate,
+    broken_connection,
+    unknown_host,
+    login_in_address,
+    login_in_host,
+    overrun,
+    refused_greeting
+};
 
 struct Row {
     Road road;
@@ -36,8 +51,9 @@ std::string name_of(const testing::TestParamInfo<Row>& row)
 {
     static const char* const roads[] = {"QuoteByMail", "BatchByMail", "RequestByMail", "QuoteByFtp",
         "BatchByFtp", "QuoteBySftp", "FeedbackByFtp", "FeedbackBySftp", "NoticesByHttp"};
-    static const char* const failures[] = {
-        "NoEncryption", "RefusedEncryption", "RefusedLogin", "Silence", "RefusedConnection"};
+    static const char* const failures[] = {"NoEncryption", "RefusedEncryption", "RefusedLogin", "Silence",
+        "RefusedConnection", "UntrustedCertificate", "BrokenConnection", "UnknownHost", "LoginInAddress",
+        "LoginInHost", "Overrun", "RefusedGreeting"};
     return std::string(roads[static_cast<int>(row.param.road)])
         + failures[static_cast<int>(row.param.failure)];
 }
@@ -65,6 +81,14 @@ QString expected_cause(Failure failure)
     case Failure::refused_login: return "The server refused the login.";
     case Failure::silence: return "The server did not answer for 2 seconds.";
     case Failure::refused_connection: return "The server refused the connection.";
+    case Failure::untrusted_certificate:
+        return "The server's certificate is not one that this machine trusts.";
+    case Failure::broken_connection: return "The server broke off the connection.";
+    case Failure::unknown_host: return "No server is known by the name nosuch.invalid.";
+    case Failure::login_in_address: return "The address is not written in a form that can be used.";
+    case Failure::login_in_host: return "is not a host name, since it holds a login.";
+    case Failure::overrun: return "The download did not end within 15 seconds.";
+    case Failure::refused_greeting: return "The server refused the connection with the code 554.";
     }
     return {};
 }
@@ -76,7 +100,8 @@ protected:
             GetParam().failure == Failure::no_encryption ? QStringList{"smtp=plain"} : QStringList{})
     {
         sandbox.store_settings();
-        sandbox.trust_certificate();
+        if (GetParam().failure != Failure::untrusted_certificate)
+            sandbox.trust_certificate();
         putkey("send_eMail_enabled", goes_by_mail(GetParam().road) ? "yes" : "no");
         if (server_of(GetParam().road) == "sftp")
             putkey("tarnwick_ftp_url", "SFTP");
@@ -95,6 +120,36 @@ protected:
         case Failure::refused_login: sandbox.set_fault(server, Fault::refuse, login_steps.at(server)); break;
         case Failure::silence: sandbox.set_fault(server, Fault::stall, data_steps.at(server)); break;
         case Failure::refused_connection: sandbox.stop(); break;
+        case Failure::untrusted_certificate: break;
+        case Failure::broken_connection: sandbox.set_fault(server, Fault::cut, data_steps.at(server)); break;
+        case Failure::unknown_host: {
+            const std::map<QString, std::pair<QString, QString>> hosts{
+                {"smtp", {"email_server", "nosuch.invalid"}}, {"ftp", {"tarnwick_ftp_url", "nosuch.invalid"}},
+                {"sftp", {"tarnwick_sftp_host", "nosuch.invalid"}},
+                {"web", {"tarnwick_web_query_url", "http://nosuch.invalid/"}}};
+            putkey(hosts.at(server).first, hosts.at(server).second);
+            break;
+        }
+        case Failure::refused_greeting: sandbox.set_fault(server, Fault::refuse, "greeting"); break;
+        case Failure::overrun:
+            // It stalls, but for less than the silence limit: so does a server that sends a byte at a time.
+            qputenv("TARNWICK_SILENCE_LIMIT", "60");
+            sandbox.set_fault(server, Fault::stall, data_steps.at(server));
+            break;
+        case Failure::login_in_host: {
+            const std::map<QString, QString> hosts{
+                {"smtp", "email_server"}, {"ftp", "tarnwick_ftp_url"}, {"sftp", "tarnwick_sftp_host"}};
+            const QString host = hosts.at(server);
+            putkey(host, "demo:" + sandbox.setting("lgpass_x01") + '@' + sandbox.setting(host));
+            break;
+        }
+        case Failure::login_in_address: {
+            // The password as it is typed, with its "@", ":" and "/".
+            const QString address = sandbox.setting("tarnwick_web_query_url");
+            putkey("tarnwick_web_query_url",
+                QString(address).replace("://", "://demo:" + sandbox.setting("lgpass_x01") + '@'));
+            break;
+        }
         }
     }
 
@@ -118,7 +173,7 @@ protected:
     /// The text that the road gives of its own, before the cause.
     QString first_words() const
     {
-        const QString host = sandbox.setting("tarnwick_ftp_url");
+        const QString host = shown_host(getkey("tarnwick_ftp_url"));
         switch (GetParam().road) {
         case Road::quote_by_mail: return "Unable to eMail to Tarnwick Corp.";
         case Road::batch_by_mail: return "Unable to upload to Zestor.";
@@ -126,12 +181,13 @@ protected:
         case Road::quote_by_ftp: return "Unable to FTP a1-1ABC2.twz to Tarnwick Corp Server " + host + '.';
         case Road::batch_by_ftp: return "Unable to FTP Invoice.twz to Tarnwick Corp Server " + host + '.';
         case Road::quote_by_sftp:
-            return "SFTP upload to " + sandbox.setting("tarnwick_sftp_host") + " failed - log ";
+            return "SFTP upload to " + shown_host(getkey("tarnwick_sftp_host")) + " failed - ";
         case Road::feedback_by_ftp:
         case Road::feedback_by_sftp: return "Unable to FTP chosen.twz to Tarnwick Corp Server.";
         case Road::notices_by_http:
             return fmt("Unable to connect to  %1. Is the Internet connection working?",
-                sandbox.setting("tarnwick_web_query_url"));
+                GetParam().failure == Failure::unknown_host ? getkey("tarnwick_web_query_url")
+                                                            : sandbox.setting("tarnwick_web_query_url"));
         }
         return {};
     }
@@ -178,15 +234,23 @@ TEST_P(NetworkFailure, KeepsItsOwnWordsFirstAndThenSaysWhy)
 {
     const ShortSilenceLimit limit;
     break_server();
+    QStringList told;
+    Waiting::set_observer([&](const QString& text) { told << text; });
     const Completion sent = press_button();
+    Waiting::set_observer({});
     const QString cause = expected_cause(GetParam().failure);
 
     EXPECT_EQ(sent.code(), 1);
     if (GetParam().road == Road::quote_by_sftp) {
         // The console's whole log follows its words, and the cause is the log's last line.
         const QString text = sent.text();
-        EXPECT_TRUE(text.startsWith('\'') && text.contains(first_words()) && text.endsWith(cause + "\r\n"))
+        const QString ending = GetParam().failure == Failure::login_in_host ? cause : cause + "\r\n";
+        EXPECT_TRUE(text.startsWith('\'') && text.contains(first_words()) && text.endsWith(ending))
             << text.toStdString();
+    } else if (GetParam().failure == Failure::login_in_host) {
+        const QString host =
+            shown_host(getkey(goes_by_mail(GetParam().road) ? "email_server" : "tarnwick_ftp_url"));
+        EXPECT_EQ(sent.text(), first_words() + fmt(" '%1' ", host) + cause);
     } else {
         EXPECT_EQ(sent.text(), first_words() + ' ' + cause);
     }
@@ -198,6 +262,7 @@ TEST_P(NetworkFailure, KeepsItsOwnWordsFirstAndThenSaysWhy)
             EXPECT_THAT(sent.text(), testing::Not(contains(given))) << password;
         }
     EXPECT_THAT(sent.text(), testing::Not(contains("p@s:w")));
+    EXPECT_THAT(told.join('\n'), testing::Not(contains("p@s:w")));
     if (GetParam().failure == Failure::no_encryption || GetParam().failure == Failure::refused_encryption) {
         for (const QString& request : sandbox.requests("smtp"))
             EXPECT_FALSE(request.startsWith("AUTH")) << request.toStdString();
@@ -209,8 +274,14 @@ std::vector<Row> rows()
 {
     std::vector<Row> rows;
     for (const Road road : {Road::quote_by_mail, Road::batch_by_mail, Road::request_by_mail}) {
-        for (const Failure failure : {Failure::no_encryption, Failure::refused_encryption,
-                 Failure::refused_login, Failure::silence, Failure::refused_connection})
+        for (const Failure failure :
+            {Failure::no_encryption, Failure::refused_encryption, Failure::refused_login, Failure::silence,
+                Failure::refused_connection, Failure::untrusted_certificate, Failure::broken_connection,
+                Failure::unknown_host, Failure::refused_greeting, Failure::login_in_host})
+            rows.push_back({road, failure});
+    }
+    for (const Road road : {Road::quote_by_ftp, Road::quote_by_sftp}) {
+        for (const Failure failure : {Failure::unknown_host, Failure::login_in_host})
             rows.push_back({road, failure});
     }
     for (const Road road : {Road::quote_by_ftp, Road::batch_by_ftp, Road::quote_by_sftp,
@@ -218,7 +289,8 @@ std::vector<Row> rows()
         for (const Failure failure : {Failure::refused_login, Failure::silence, Failure::refused_connection})
             rows.push_back({road, failure});
     }
-    for (const Failure failure : {Failure::silence, Failure::refused_connection})
+    for (const Failure failure : {Failure::silence, Failure::refused_connection, Failure::unknown_host,
+             Failure::login_in_address, Failure::overrun})
         rows.push_back({Road::notices_by_http, failure});
     return rows;
 }

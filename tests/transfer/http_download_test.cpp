@@ -128,6 +128,11 @@ TEST_F(HttpDownload, ALoginInTheAddressReachesNeitherTheWaitNorTheFailure)
     EXPECT_THAT(told.join('\n'), testing::Not(contains("secret")));
     EXPECT_EQ(
         shown_url("ftp://someone@127.0.0.1:2121/in/a@b.txt?lgp=secret"), "ftp://127.0.0.1:2121/in/a@b.txt");
+    // A password typed in as it is, whose "/" and "?" come before the host.
+    EXPECT_EQ(shown_url("http://demo:p@ss:w/rd%20?&@127.0.0.1:8080/Queries/?lgp=secret"),
+        "http://127.0.0.1:8080/Queries/");
+    EXPECT_EQ(shown_url("http://demo:pa/ss@127.0.0.1/"), "http://127.0.0.1/");
+    EXPECT_EQ(shown_url("http://[::1]:8080/a@b/c"), "http://[::1]:8080/a@b/c");
 }
 
 class HttpsDownload : public HttpDownload {
@@ -138,7 +143,8 @@ protected:
 TEST_F(HttpsDownload, TakesOnlyATrustedCertificate)
 {
     EXPECT_EQ(failure(url),
-        fmt("HTTP download of %1 unsuccessful. SSL certificate problem: self-signed certificate.", url));
+        fmt("HTTP download of %1 unsuccessful. The server's certificate is not one that this machine trusts.",
+            url));
     sandbox.trust_certificate();
     EXPECT_TRUE(http_download(url, target, 60s));
 }

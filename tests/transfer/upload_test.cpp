@@ -121,7 +121,9 @@ TEST_F(FtpUpload, NothingPartialEverBearsTheFinalNameAndEachFailureSaysWhy)
     for (const auto& [fault, command, cause] :
         {std::tuple{Fault::refuse, "STOR", "The server refused the file with the code 550."},
             {Fault::stall, "STOR", "The server did not answer for 2 seconds."},
-            {Fault::refuse, "RNTO", "The server refused a command with the code 550."}}) {
+            {Fault::refuse, "RNTO", "The server refused a command with the code 550."},
+            // libcurl takes this answer, which comes at once, for a time-out.
+            {Fault::cut, "PASS", "The server ended the connection with the code 421."}}) {
         sandbox.set_fault("ftp", fault, command);
         EXPECT_EQ(failure(), unable + cause);
     }
@@ -129,11 +131,11 @@ TEST_F(FtpUpload, NothingPartialEverBearsTheFinalNameAndEachFailureSaysWhy)
     sandbox.set_fault("ftp", Fault::cut, "STOR");
     EXPECT_THAT(failure().toStdString(),
         testing::AnyOf(unable.toStdString() + "The server refused the file with the code 426.",
-            unable.toStdString() + "The connection broke off before the whole file had gone."));
+            unable.toStdString() + "The server broke off the connection."));
     sandbox.stop();
     EXPECT_EQ(failure(), unable + "The server refused the connection.");
     EXPECT_FALSE(has_arrived("ftp"));
-    EXPECT_EQ(getkey("ftp_seq").toInt(), 9);
+    EXPECT_EQ(getkey("ftp_seq").toInt(), 10);
 }
 
 TEST_F(FtpUpload, TheTestFileNamesTheCompany)

@@ -1,6 +1,7 @@
 #include "platform/net/http.h"
 
 #include "platform/base/files.h"
+#include "platform/base/text.h"
 #include "platform/net/server_connection.h"
 
 namespace tw {
@@ -20,7 +21,8 @@ void receive_into(const Path& file, ServerConnection& connection, const QString&
     connection.perform({.url = url, .receive = append});
     // libcurl is content with a redirect that leads nowhere.
     if (connection.status() >= 300)
-        throw network_error("No content");
+        throw network_error(
+            fmt("The server answered with the code %1, and named no page to go to", connection.status()));
 }
 
 } // namespace

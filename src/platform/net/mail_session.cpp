@@ -82,8 +82,8 @@ void register_mail_components()
 
 void MailSession::sign_on()
 {
-    const Waiting waiting(
-        fmt("Signing on to the mail server %1.", is_blank(server_.host) ? "sendmail" : server_.host));
+    const Waiting waiting(fmt(
+        "Signing on to the mail server %1.", is_blank(server_.host) ? "sendmail" : shown_host(server_.host)));
     if (is_blank(server_.host))
         sendmail_program();
     else
@@ -94,7 +94,8 @@ void MailSession::send(MailMessage message)
 {
     if (message.sender().isEmpty())
         message.set_sender(is_mail_address(server_.login) ? server_.login : local_address());
-    const Waiting waiting(sending_text(message, is_blank(server_.host) ? "sendmail" : server_.host));
+    const Waiting waiting(
+        sending_text(message, is_blank(server_.host) ? "sendmail" : shown_host(server_.host)));
     if (is_blank(server_.host))
         hand_to_sendmail(message);
     else

@@ -194,8 +194,37 @@ private:
         case CURLE_LOGIN_DENIED: return "The server refused the login";
         case CURLE_ABORTED_BY_CALLBACK: return silent();
         case CURLE_OPERATION_TIMEDOUT:
+            // libcurl takes an FTP server's 421, which may come at once, for a time-out.
+            if (status == 421 && !is_web())
+                return fmt("The server ended the connection with the code %1", status);
             return passed_limit ? fmt("The transfer did not end within %1 seconds", exchange_.limit.count())
                                 : silent();
+        case CURLE_URL_MALFORMAT: return "The address is not written in a form that can be used";
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return fmt("No server is known by the name %1", QUrl(exchange_.url).host());
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING: return "The server broke off the connection";
+        case CURLE_SEND_ERROR:
+            // Also a server that ends an upload midway, when the line breaks before its refusal can be read.
+            if (status < 400)
+                return "The server broke off the connection";
+            break;
+        case CURLE_SSL_CONNECT_ERROR: return "The encrypted connection could not be set up";
+        case CURLE_PEER_FAILED_VERIFICATION: return untrusted_certificate();
+        case CURLE_TOO_MANY_REDIRECTS:
+            return "The server sent the request on from one address to the next without end";
+        case CURLE_WEIRD_SERVER_REPLY:
+            // A refusal in the first reply is the greeting's, before any command or file.
+            if (status >= 400 && replies_ <= 1)
+                return fmt("The server refused the connection with the code %1", status);
+            if (status < 400)
+                return "The server's answer could not be understood";
+            break;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            // An answer that is not HTTP at all, such as another kind of server's greeting.
+            if (is_web() && status == 0)
+                return "The server's answer could not be understood";
+            break;
         case CURLE_COULDNT_CONNECT:
             if (system_error == ECONNREFUSED)
                 return "The server refused the connection";
@@ -207,20 +236,32 @@ private:
             if (status < 400)
                 return "The connection broke off before the whole file had come";
             break;
-        case CURLE_SEND_ERROR:
-            // A server that ends the transfer midway may close the line before its refusal can be read.
-            if (status < 400 && exchange_.content)
-                return "The connection broke off before the whole file had gone";
-            break;
         case CURLE_USE_SSL_FAILED:
             // The last reply is the refusal of STARTTLS, or else the greeting that did not offer it.
             return status >= 400 ? "The mail server refused encryption, so the password was not sent"
                                  : "The mail server offers no encryption, so the password was not sent";
         default: break;
         }
-        if (status >= 400 && !exchange_.url.startsWith("http"))
+        if (status >= 400 && !is_web())
             return refusal(status);
         return QString::fromUtf8(reason_[0] ? reason_ : curl().easy_strerror(result));
+    }
+
+    bool is_web() const { return exchange_.url.startsWith("http:") || exchange_.url.startsWith("https:"); }
+
+    /// Why the server's certificate was not taken, as far as it tells.
+    QString untrusted_certificate() const
+    {
+        // OpenSSL's verdicts on the chain; libcurl, which compares the name itself, leaves 0 or 1 when only
+        // the name failed, and the library may say so itself with 62.
+        constexpr long sound = 0, unspecified = 1, expired = 10, wrong_name = 62;
+        long verdict = 0;
+        curl().easy_getinfo(easy_, CURLINFO_SSL_VERIFYRESULT, &verdict);
+        if (verdict == expired)
+            return "The server's certificate has expired";
+        if (verdict == sound || verdict == unspecified || verdict == wrong_name)
+            return fmt("The server's certificate is not made out to %1", QUrl(exchange_.url).host());
+        return "The server's certificate is not one that this machine trusts";
     }
 
     /// An FTP or mail server's refusal, by its code, such as 550.
@@ -331,9 +372,12 @@ private:
             || std::chrono::milliseconds(self->silence_.elapsed()) > silence_limit();
     }
 
-    static size_t on_reply_line(char*, size_t, size_t size, Transfer* self)
+    static size_t on_reply_line(char* line, size_t, size_t size, Transfer* self)
     {
         self->silence_.start();
+        // The last line of an FTP or mail server's reply has a blank after its code.
+        if (size > 3 && line[3] == ' ')
+            ++self->replies_;
         return size;
     }
 
@@ -369,6 +413,7 @@ private:
     curl_slist* list_ = nullptr;
     QByteArrayView unsent_;
     curl_off_t moved_ = 0;
+    int replies_ = 0;
     Waiting waiting_;
     WorkAside aside_;
     LatestProgress progress_;
