@@ -7,10 +7,10 @@
 
 namespace tw {
 
-ApplicationRun run_for_exit_status(
-    const QString& command_line, std::optional<int> limit, const Path& folder, const Path& output)
+ApplicationRun run_for_exit_status(const QString& command_line, std::optional<int> limit, const Path& folder,
+    const Path& output, const QByteArrayList& environment)
 {
-    RunOptions options{.folder = folder, .output = output};
+    RunOptions options{.folder = folder, .output = output, .environment = environment};
     if (limit)
         options.limit = std::chrono::seconds(*limit);
     const ProgramRun run = run_program(split_command_line(command_line), options);
@@ -21,10 +21,10 @@ ApplicationRun run_for_exit_status(
     return {succeed("Process completed"), run.status};
 }
 
-Completion run_application(
-    const QString& command_line, std::optional<int> limit, const Path& folder, const Path& output)
+Completion run_application(const QString& command_line, std::optional<int> limit, const Path& folder,
+    const Path& output, const QByteArrayList& environment)
 {
-    return run_for_exit_status(command_line, limit, folder, output).completion;
+    return run_for_exit_status(command_line, limit, folder, output, environment).completion;
 }
 
 QString cause_in_output(const Path& output, const QStringList& secrets)

@@ -10,9 +10,10 @@ namespace tw {
 
 /// Waits for at most `limit` seconds, a year when none is given, while the screens repaint but take no input.
 /// Code 0 says only that the program ended in time; one that did not is left running. It runs in `folder`,
-/// which may lie on drive C:, or else in the current one. Its standard output goes to `output`, if named.
+/// which may lie on drive C:, or else in the current one. Its standard output goes to `output`, if named, and
+/// `environment` ("NAME=value") is set for it alone.
 Completion run_application(const QString& command_line, std::optional<int> limit = {},
-    const Path& folder = {}, const Path& output = {});
+    const Path& folder = {}, const Path& output = {}, const QByteArrayList& environment = {});
 
 struct ApplicationRun {
     /// What `run_application` gives.
@@ -26,7 +27,7 @@ struct ApplicationRun {
 
 /// The same, for wrappers that judge by the exit status too.
 ApplicationRun run_for_exit_status(const QString& command_line, std::optional<int> limit = {},
-    const Path& folder = {}, const Path& output = {});
+    const Path& folder = {}, const Path& output = {}, const QByteArrayList& environment = {});
 
 /// Why a program of ours stopped, as it tells in the last line of its output; empty when it told nothing, or
 /// when that line holds one of the secrets or is too long to be a sentence.

@@ -138,6 +138,16 @@ TEST_F(FtpUpload, NothingPartialEverBearsTheFinalNameAndEachFailureSaysWhy)
     EXPECT_EQ(getkey("ftp_seq").toInt(), 10);
 }
 
+TEST_F(FtpUpload, AServerSilentUntilTheUploadsOwnLimitIsSaidToBeSilent)
+{
+    // The silence limit as it stands by default, beyond the least time that an upload is given.
+    qunsetenv("TARNWICK_SILENCE_LIMIT");
+    sandbox.set_fault("ftp", Fault::stall, "STOR");
+    EXPECT_EQ(failure(),
+        fmt("Unable to FTP %1 to Tarnwick Corp Server %2. The server did not answer for 55 seconds.", name,
+            sandbox.setting("tarnwick_ftp_url")));
+}
+
 TEST_F(FtpUpload, TheTestFileNamesTheCompany)
 {
     putkey("poc_x01", " Ann ");

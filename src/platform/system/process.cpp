@@ -143,16 +143,18 @@ private:
     QByteArray unread_;
 };
 
-QByteArrayList environment_with_progress()
+/// Ours, with those given in place of ours of the same names.
+QByteArrayList environment_with(QByteArrayList given)
 {
+    const auto name_of = [](QByteArrayView variable) { return variable.first(variable.indexOf('=') + 1); };
     QByteArrayList variables;
-    const QByteArray mine = QByteArray(progress_variable) + '=';
     for (char** variable = environ; *variable; ++variable) {
-        if (!QByteArrayView(*variable).startsWith(mine))
+        const QByteArrayView name = name_of(*variable);
+        if (std::none_of(
+                given.cbegin(), given.cend(), [&](const QByteArray& each) { return name_of(each) == name; }))
             variables << *variable;
     }
-    variables << mine + QByteArray::number(progress_descriptor);
-    return variables;
+    return variables << given;
 }
 
 Started spawn(const QStringList& words, const RunOptions& options, ProgressPipe* progress = nullptr)
@@ -175,7 +177,10 @@ Started spawn(const QStringList& words, const RunOptions& options, ProgressPipe*
     const int progress_end = progress ? progress->writing_end() : -1;
     const Surroundings surroundings(
         folder, on_this_machine(options.input), on_this_machine(options.output), progress_end);
-    QByteArrayList variables = progress_end >= 0 ? environment_with_progress() : QByteArrayList();
+    QByteArrayList given = options.environment;
+    if (progress_end >= 0)
+        given << QByteArray(progress_variable) + '=' + QByteArray::number(progress_descriptor);
+    QByteArrayList variables = environment_with(given);
     std::vector<char*> environment;
     for (QByteArray& variable : variables)
         environment.push_back(variable.data());
@@ -183,7 +188,7 @@ Started spawn(const QStringList& words, const RunOptions& options, ProgressPipe*
 
     Started started;
     started.error = error_code(posix_spawn(&started.process, arguments[0], surroundings.actions(), nullptr,
-        arguments.data(), progress_end >= 0 ? environment.data() : environ));
+        arguments.data(), environment.data()));
     if (progress)
         progress->let_go_of_writing_end();
     return started;

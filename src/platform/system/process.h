@@ -2,6 +2,7 @@
 
 #include "platform/base/path.h"
 
+#include <QByteArrayList>
 #include <QStringList>
 
 #include <chrono>
@@ -26,6 +27,8 @@ struct RunOptions {
     Path output;
     /// Its standard input, which is empty otherwise.
     Path input;
+    /// Variables for it alone, each "NAME=value", in place of ours of that name.
+    QByteArrayList environment;
 };
 
 struct ProgramRun {
