@@ -2,6 +2,7 @@
 
 #include "core/text_utilities.h"
 #include "platform/base/files.h"
+#include "platform/net/network.h"
 
 #include <QProcessEnvironment>
 
@@ -25,6 +26,14 @@ Completion run_application(const QString& command_line, std::optional<int> limit
     const Path& output, const QByteArrayList& environment)
 {
     return run_for_exit_status(command_line, limit, folder, output, environment).completion;
+}
+
+QByteArrayList silence_within(int limit)
+{
+    // What the program needs, once it has found the server silent, to say so and end.
+    constexpr int seconds_to_give_up = 5;
+    const qint64 silence = std::min<qint64>(silence_limit().count(), std::max(1, limit - seconds_to_give_up));
+    return {"TARNWICK_SILENCE_LIMIT=" + QByteArray::number(silence)};
 }
 
 QString cause_in_output(const Path& output, const QStringList& secrets)

@@ -29,6 +29,10 @@ struct ApplicationRun {
 ApplicationRun run_for_exit_status(const QString& command_line, std::optional<int> limit = {},
     const Path& folder = {}, const Path& output = {}, const QByteArrayList& environment = {});
 
+/// The environment for a program of ours that talks to a server and is stopped after `limit` seconds: a
+/// silence limit short enough for it to find a silent server out first, and say so.
+QByteArrayList silence_within(int limit);
+
 /// Why a program of ours stopped, as it tells in the last line of its output; empty when it told nothing, or
 /// when that line holds one of the secrets or is too long to be a sentence.
 QString cause_in_output(const Path& output, const QStringList& secrets = {});

@@ -7,15 +7,12 @@
 #include "core/temporary_names.h"
 #include "platform/base/files.h"
 #include "platform/base/waiting.h"
-#include "platform/net/network.h"
 #include "transfer/upload_script.h"
 
 namespace tw {
 namespace {
 
 constexpr int least_seconds = 60;
-/// What the ftp program needs, once it has found the server silent, to say so and end.
-constexpr int seconds_to_give_up = 5;
 
 UploadScript create_script(
     const ServerAccount& account, const Path& file, const QString& remote_name, const Path& listing)
@@ -53,12 +50,9 @@ FtpOutcome upload_and_look(const ServerAccount& account, const Path& file, const
         fmt("ftp -n -i -s:%1 %2", quote_argument(script.path().text()), quote_argument(account.host));
     const Waiting sending(fmt("Sending %1 to the upload host %2.", file.name(), shown_host(account.host)));
     const int limit = upload_time_limit(file_name_to_size(file), least_seconds);
-    // The ftp program is stopped at the upload's limit, which may come before the silence limit: it is to
-    // find a silent server out in time to say so.
-    const qint64 silence = std::min<qint64>(silence_limit().count(), std::max(1, limit - seconds_to_give_up));
-    const QByteArrayList environment{"TARNWICK_SILENCE_LIMIT=" + QByteArray::number(silence)};
+    // The ftp program is stopped at the upload's limit, which may come before the silence limit.
     if (const Completion run =
-            run_application(command_line, limit, listing.folder(), output.path(), environment);
+            run_application(command_line, limit, listing.folder(), output.path(), silence_within(limit));
         !run) {
         if (run.text() == "Process timed out.")
             return {false, fmt("The upload did not end within %1 seconds", limit)};

@@ -86,7 +86,10 @@ Completion run_console(const SftpServer& server, const Errand& errand)
             quote_argument(script.path().text()), quote_argument(log.resolved()));
     // Plain, for the caller may know the file by a better name than the copy that travels.
     const Waiting waiting(errand.waiting_for, Waiting::Detail::plain);
-    if (const Completion run = run_application(command_line, errand.seconds, pub.pub_default_location); !run)
+    // The console is stopped at the errand's limit, which may come before the silence limit.
+    if (const Completion run = run_application(
+            command_line, errand.seconds, pub.pub_default_location, {}, silence_within(errand.seconds));
+        !run)
         return fail("%1 failed - %2", errand.title, run.text()).knowing_cause(run.text());
     return judge(errand, log.exists() ? QString::fromUtf8(read_file(log)) : QString());
 }

@@ -251,6 +251,14 @@ TEST_F(SftpUpload, EveryFailureShowsTheLog)
     EXPECT_FALSE(has_arrived("sftp"));
 }
 
+TEST_F(SftpUpload, AServerSilentUntilTheUploadsOwnLimitIsSaidToBeSilent)
+{
+    qunsetenv("TARNWICK_SILENCE_LIMIT");
+    sandbox.set_fault("sftp", Fault::stall);
+    EXPECT_THAT(
+        failure(), matches(".* failed - log C \\(7\\):.*The server did not answer for 85 seconds\\.\r\n"));
+}
+
 TEST_F(SftpUpload, OnlyTheFirstCodeAfterTheCopyingLineCounts)
 {
     const QString copying = "status code: 9 COPYING \"/a\" to remote directory started. ";
