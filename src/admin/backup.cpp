@@ -80,8 +80,8 @@ QString cause_of_failed_run(
             return read.message();
     }
     const Path folder = archive.folder();
-    if (is_read_only(folder))
-        return fmt("The folder '%1' is read-only.", folder);
+    if (const QString refused = folder_refusal(folder); !refused.isEmpty())
+        return refused;
     bool is_full = false;
     tolerate([&] {
         const qint64 archive_bytes = archive.is_file() ? file_name_to_size(archive) : end_record_bytes;

@@ -75,9 +75,7 @@ QString cause_on_disk(const Completion& fetched, const Fields& row, const Path& 
         const qint64 bytes = std::max(row.number("bytsiz_j18").to_int64(), qint64(0));
         is_full = is_full || file_system().free_space(folder) < bytes + room_for_names;
     });
-    if (is_full)
-        return no_room_on_disk_of(folder);
-    return is_read_only(folder) ? fmt("The folder '%1' is read-only.", folder) : QString();
+    return is_full ? no_room_on_disk_of(folder) : cause_in_folder(folder);
 }
 
 /// Throws when the list lacks a column.

@@ -81,14 +81,21 @@ QString no_room_on_disk_of(const Path& folder)
     return fmt("There is no room left on the disk of '%1'.", folder);
 }
 
-QString cause_in_folder(const Path& folder)
+QString folder_refusal(const Path& folder)
 {
-    // A file takes at least one block of the disk.
-    constexpr qint64 block_bytes = 4096;
     if (!folder.is_folder())
         return fmt("The folder '%1' does not exist.", folder);
     if (is_read_only(folder))
         return fmt("The folder '%1' is read-only.", folder);
+    return {};
+}
+
+QString cause_in_folder(const Path& folder)
+{
+    // A file takes at least one block of the disk.
+    constexpr qint64 block_bytes = 4096;
+    if (const QString refused = folder_refusal(folder); !refused.isEmpty())
+        return refused;
     qint64 free = block_bytes;
     try {
         free = file_system().free_space(folder);
@@ -102,13 +109,11 @@ QString cause_of_unwritten(const Path& file, const Error& error)
     const Path folder = file.folder();
     if (is_disk_full(error) || reports_full_disk(error.message()))
         return no_room_on_disk_of(folder);
-    if (!folder.is_empty() && !folder.is_folder())
-        return fmt("The folder '%1' does not exist.", folder);
-    if (is_read_only(file))
+    const Path where = folder.is_empty() ? Path(".") : folder;
+    if (where.is_folder() && is_read_only(file))
         return fmt("The file '%1' is read-only.", file);
-    if (is_read_only(folder.is_empty() ? Path(".") : folder))
-        return fmt("The folder '%1' is read-only.", folder);
-    return error.message();
+    const QString refused = folder_refusal(where);
+    return refused.isEmpty() ? error.message() : refused;
 }
 
 std::vector<FolderEntry> list_folder(const Path& folder)

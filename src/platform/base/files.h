@@ -26,6 +26,9 @@ void erase_folder(const Path& folder);
 bool is_read_only(const Path& file);
 /// The cause of a write that a full disk refused: "There is no room left on the disk of '<folder>'."
 QString no_room_on_disk_of(const Path& folder);
+/// Why the folder cannot take a file whatever its disk holds: "The folder '<folder>' does not exist." or "…
+/// is read-only."; empty when it can.
+QString folder_refusal(const Path& folder);
 /// Why a writer that tells only that it failed could not write into the folder: it is missing or read-only,
 /// or its disk has not a block left. Empty when it could have taken a file.
 QString cause_in_folder(const Path& folder);
