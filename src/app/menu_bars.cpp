@@ -1,7 +1,8 @@
 #include "app/menu_bars.h"
 
 #include "app/main_window.h"
-#include "core/completion.h"
+#include "platform/base/error.h"
+#include "platform/base/text.h"
 #include "platform/ui/desk.h"
 #include "platform/ui/guard.h"
 
@@ -15,13 +16,15 @@ using ui::Menu;
 Menu::Entry opens(const QString& caption, const QString& screen)
 {
     return {caption, [caption, screen] {
-                const Completion opened = unless_disk_full([&] {
+                // Opening a screen is no operation, and leaves the last outcome as it was.
+                try {
                     ui::open_screen(screen);
-                    return Completion(0, {});
-                });
-                if (opened.is_disk_full())
+                } catch (const Error& error) {
+                    if (!is_disk_full(error))
+                        throw;
                     ui::tell_front_screen(
                         full_disk_text(fmt("'%1' could not be opened", QString(caption).remove('&'))));
+                }
             }};
 }
 
