@@ -4,11 +4,11 @@
 #include "platform/base/waiting.h"
 #include "platform/base/work_aside.h"
 #include "platform/net/curl_library.h"
+#include "platform/net/exchange_causes.h"
 
 #include <QElapsedTimer>
 #include <QUrl>
 
-#include <cerrno>
 #include <mutex>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -151,7 +151,7 @@ public:
         if (failure_)
             std::rethrow_exception(failure_);
         if (result != CURLE_OK)
-            throw network_error(cause_of(result));
+            throw network_error(cause_of(failed(result)));
     }
 
 private:
@@ -177,101 +177,20 @@ private:
         return end ? end->data.result : CURLE_FAILED_INIT;
     }
 
-    /// In one sentence, for the user: the texts above put it after their own.
-    QString cause_of(CURLcode result) const
+    FailedExchange failed(CURLcode result) const
     {
-        long system_error = 0;
-        curl().easy_getinfo(easy_, CURLINFO_OS_ERRNO, &system_error);
-        long status = 0;
-        curl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-        const bool passed_limit = exchange_.limit.count() > 0
+        FailedExchange failed{.result = result,
+            .url = exchange_.url,
+            .is_upload = exchange_.content.has_value(),
+            .replies = replies_,
+            .limit = exchange_.limit,
+            .reason = QString::fromUtf8(reason_[0] ? reason_ : curl().easy_strerror(result))};
+        curl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &failed.status);
+        curl().easy_getinfo(easy_, CURLINFO_OS_ERRNO, &failed.system_error);
+        curl().easy_getinfo(easy_, CURLINFO_SSL_VERIFYRESULT, &failed.certificate_verdict);
+        failed.passed_limit = exchange_.limit.count() > 0
             && std::chrono::milliseconds(since_start_.elapsed()) >= exchange_.limit;
-        const auto silent = [] {
-            return fmt("The server did not answer for %1 seconds", silence_limit().count());
-        };
-
-        switch (result) {
-        case CURLE_LOGIN_DENIED: return "The server refused the login";
-        case CURLE_ABORTED_BY_CALLBACK: return silent();
-        case CURLE_OPERATION_TIMEDOUT:
-            // libcurl takes an FTP server's 421, which may come at once, for a time-out.
-            if (status == 421 && !is_web())
-                return fmt("The server ended the connection with the code %1", status);
-            return passed_limit ? fmt("The transfer did not end within %1 seconds", exchange_.limit.count())
-                                : silent();
-        case CURLE_URL_MALFORMAT: return "The address is not written in a form that can be used";
-        case CURLE_COULDNT_RESOLVE_HOST:
-            return fmt("No server is known by the name %1", QUrl(exchange_.url).host());
-        case CURLE_RECV_ERROR:
-        case CURLE_GOT_NOTHING: return "The server broke off the connection";
-        case CURLE_SEND_ERROR:
-            // Also a server that ends an upload midway, when the line breaks before its refusal can be read.
-            if (status < 400)
-                return "The server broke off the connection";
-            break;
-        case CURLE_SSL_CONNECT_ERROR: return "The encrypted connection could not be set up";
-        case CURLE_PEER_FAILED_VERIFICATION: return untrusted_certificate();
-        case CURLE_TOO_MANY_REDIRECTS:
-            return "The server sent the request on from one address to the next without end";
-        case CURLE_WEIRD_SERVER_REPLY:
-            // A refusal in the first reply is the greeting's, before any command or file.
-            if (status >= 400 && replies_ <= 1)
-                return fmt("The server refused the connection with the code %1", status);
-            if (status < 400)
-                return "The server's answer could not be understood";
-            break;
-        case CURLE_UNSUPPORTED_PROTOCOL:
-            // An answer that is not HTTP at all, such as another kind of server's greeting.
-            if (is_web() && status == 0)
-                return "The server's answer could not be understood";
-            break;
-        case CURLE_COULDNT_CONNECT:
-            if (system_error == ECONNREFUSED)
-                return "The server refused the connection";
-            if (system_error == ETIMEDOUT)
-                return silent();
-            break;
-        case CURLE_HTTP_RETURNED_ERROR: return fmt("The server answered with the error code %1", status);
-        case CURLE_PARTIAL_FILE:
-            if (status < 400)
-                return "The connection broke off before the whole file had come";
-            break;
-        case CURLE_USE_SSL_FAILED:
-            // The last reply is the refusal of STARTTLS, or else the greeting that did not offer it.
-            return status >= 400 ? "The mail server refused encryption, so the password was not sent"
-                                 : "The mail server offers no encryption, so the password was not sent";
-        default: break;
-        }
-        if (status >= 400 && !is_web())
-            return refusal(status);
-        return QString::fromUtf8(reason_[0] ? reason_ : curl().easy_strerror(result));
-    }
-
-    bool is_web() const { return exchange_.url.startsWith("http:") || exchange_.url.startsWith("https:"); }
-
-    /// Why the server's certificate was not taken, as far as it tells.
-    QString untrusted_certificate() const
-    {
-        // OpenSSL's verdicts on the chain; libcurl, which compares the name itself, leaves 0 or 1 when only
-        // the name failed, and the library may say so itself with 62.
-        constexpr long sound = 0, unspecified = 1, expired = 10, wrong_name = 62;
-        long verdict = 0;
-        curl().easy_getinfo(easy_, CURLINFO_SSL_VERIFYRESULT, &verdict);
-        if (verdict == expired)
-            return "The server's certificate has expired";
-        if (verdict == sound || verdict == unspecified || verdict == wrong_name)
-            return fmt("The server's certificate is not made out to %1", QUrl(exchange_.url).host());
-        return "The server's certificate is not one that this machine trusts";
-    }
-
-    /// An FTP or mail server's refusal, by its code, such as 550.
-    QString refusal(long status) const
-    {
-        if (!exchange_.content)
-            return fmt("The server refused a command with the code %1", status);
-        return exchange_.url.startsWith("smtp")
-            ? fmt("The mail server refused the message with the code %1", status)
-            : fmt("The server refused the file with the code %1", status);
+        return failed;
     }
 
     template <typename Setting>
